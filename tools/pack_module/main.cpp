@@ -1,0 +1,108 @@
+#include <elf.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "tools/pack_module/packing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t OwnerOnly = 0600;
+constexpr mode_t Anyone = 0666;
+
+std::system_error FileError(const std::string& action, const fs::path& path) {
+  return {errno, std::generic_category(), "cannot " + action + ' ' + path.string()};
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw FileError("read", path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The file has its permissions from its first moment, and is gone again if it cannot be written whole.
+void WriteNewFile(const fs::path& path, std::string_view bytes, mode_t permissions) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+  if (descriptor < 0) throw FileError("create", path);
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) break;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  if (close(descriptor) != 0 || !bytes.empty()) {
+    const std::system_error error = FileError("write", path);
+    fs::remove(path);
+    throw std::system_error(error);
+  }
+}
+
+void Keygen(const fs::path& privateKey, const fs::path& publicKey) {
+  const Packing::KeyPair pair = Packing::GenerateKeyPair();
+  WriteNewFile(privateKey, pair.privateKey.ToString() + '\n', OwnerOnly);
+  try {
+    WriteNewFile(publicKey, pair.publicKey.ToString() + '\n', Anyone);
+  } catch (...) {
+    fs::remove(privateKey);
+    throw;
+  }
+}
+
+void Pack(const fs::path& privateKey, const fs::path& module, const fs::path& output) {
+  const auto key = Platform::SigningKey::Parse(ReadFile(privateKey));
+  if (!key) throw std::runtime_error(privateKey.string() + " is not a key: it must hold 64 hexadecimal digits");
+  const std::string object = ReadFile(module);
+  if (!object.starts_with(ELFMAG)) throw std::runtime_error(module.string() + " is not a shared object");
+
+  // Renamed into place, so that a failure leaves the previous container as it was.
+  const fs::path draft = output.string() + ".tmp" + std::to_string(getpid());
+  WriteNewFile(draft, Packing::Compress(Packing::Sign(object, *key)), Anyone);
+  std::error_code error;
+  fs::rename(draft, output, error);
+  if (error) {
+    fs::remove(draft);
+    throw std::system_error(error, "cannot write " + output.string());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  std::string privateKey;
+  std::string publicKey;
+  std::string module;
+  std::string output;
+
+  CLI::App app("Makes signing keys and module containers.", "pack-module");
+  app.require_subcommand(1);
+
+  auto* keygen = app.add_subcommand("keygen", "Make a key pair. An existing file is never overwritten");
+  keygen->add_option("--private-key", privateKey, "File for the key that signs; only its owner can read it")
+      ->required();
+  keygen->add_option("--public-key", publicKey, "File for the key that the app trusts")->required();
+  keygen->callback([&] { Keygen(privateKey, publicKey); });
+
+  auto* pack = app.add_subcommand("pack", "Sign a logic module and write its container");
+  pack->add_option("--private-key", privateKey, "The key that signs")->required()->check(CLI::ExistingFile);
+  pack->add_option("--module", module, "The module's shared object")->required()->check(CLI::ExistingFile);
+  pack->add_option("--output", output, "File for the container")->required();
+  pack->callback([&] { Pack(privateKey, module, output); });
+
+  CLI11_PARSE(app, argc, argv);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::cerr << "pack-module: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}
