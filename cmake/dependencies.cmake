@@ -4,6 +4,14 @@ find_package(CLI11 REQUIRED)
 find_package(FastFloat REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
+# The library needs only the JNI header. With several JDKs on a machine, take the one whose compiler is on the path.
+find_program(Java_JAVAC_EXECUTABLE javac)
+if(Java_JAVAC_EXECUTABLE AND NOT JAVA_HOME)
+  file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+  get_filename_component(JAVA_HOME ${javac}/../.. ABSOLUTE)
+endif()
+find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
+
 # libsodium has no CMake package, and that of utfcpp is invisible to a cross build.
 find_path(SODIUM_INCLUDE_DIR sodium.h REQUIRED)
 find_library(SODIUM_LIBRARY sodium REQUIRED)

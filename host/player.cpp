@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "host/desktop_assets.h"
 #include "host/desktop_engine.h"
+#include "host/jvm.h"
 #include "launcher/launcher.h"
 #include "platform/engine/file_system.h"
 #include "platform/module_runtime/native_module_runtime.h"
@@ -20,6 +22,8 @@ using Host::DesktopEngine;
 
 constexpr std::chrono::microseconds FrameTime(1'000'000 / 60);
 
+std::filesystem::path LibraryFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "../lib"; }
+
 std::shared_ptr<DesktopEngine> InstallServices(const DesktopEngine::Settings& settings) {
   const auto engine = std::make_shared<DesktopEngine>(settings);
   const auto assets = std::make_shared<Host::DesktopAssets>(settings.assets);
@@ -28,6 +32,7 @@ std::shared_ptr<DesktopEngine> InstallServices(const DesktopEngine::Settings& se
       .assets = assets,
       .files = std::make_shared<Platform::FileSystem>(),
       .modules = std::make_shared<Platform::NativeModuleRuntime>(*assets),
+      .java = Host::StartJava({.jars = {LibraryFolder() / Host::StandInsJar}}),
   });
   return engine;
 }
