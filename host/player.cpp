@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "host/desktop_assets.h"
@@ -23,6 +24,12 @@ using Host::DesktopEngine;
 constexpr std::chrono::microseconds FrameTime(1'000'000 / 60);
 
 std::filesystem::path LibraryFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "../lib"; }
+
+/// What is wrong with it, if anything. An empty path would put the downloads at the root of the file system.
+std::string CheckDataFolder(const std::string& path) {
+  const bool isFile = std::filesystem::exists(path) && !std::filesystem::is_directory(path);
+  return path.empty() || isFile ? "Not a folder: '" + path + "'" : "";
+}
 
 std::shared_ptr<DesktopEngine> InstallServices(const DesktopEngine::Settings& settings) {
   const auto engine = std::make_shared<DesktopEngine>(settings);
@@ -67,7 +74,7 @@ int main(int argc, char** argv) try {
   app.add_option("--assets", settings.assets, "The built-in assets")->required()->check(CLI::ExistingDirectory);
   app.add_option("--data", settings.data, "The writable data folder, where updates lie; it need not exist")
       ->required()
-      ->check(CLI::ExistingDirectory | CLI::NonexistentPath);
+      ->check(CheckDataFolder);
   app.add_option("--frames", frames, "Stop after this many frames")
       ->check(CLI::Range(1, std::numeric_limits<int>::max()));
   app.add_flag("--editor", settings.isEditor, "Act as the editor: look for updates in ./Sandbox");

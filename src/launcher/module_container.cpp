@@ -60,6 +60,33 @@ void CheckStatus(lzma_ret status) {
   }
 }
 
+/// Memory is taken a block at a time, for what has really been decoded and never for what the header claims.
+std::vector<std::string> Decode(std::span<const std::uint8_t, HeaderSize> header, std::istream& input) {
+  lzma_stream stream{};
+  const std::unique_ptr<lzma_stream, decltype(&lzma_end)> release(&stream, lzma_end);
+  CheckStatus(lzma_alone_decoder(&stream, /*memlimit=*/UINT64_MAX));
+  stream.next_in = header.data();
+  stream.avail_in = header.size();
+
+  std::vector<std::uint8_t> packed(BlockSize);
+  std::vector<std::string> blocks;
+  for (lzma_ret status = LZMA_OK; status != LZMA_STREAM_END;) {
+    if (stream.avail_in == 0) {
+      stream.next_in = packed.data();
+      stream.avail_in = Read(input, packed);
+    }
+    if (stream.avail_out == 0) {
+      stream.next_out = reinterpret_cast<std::uint8_t*>(blocks.emplace_back(BlockSize, '\0').data());
+      stream.avail_out = BlockSize;
+    }
+    status = lzma_code(&stream, LZMA_RUN);
+    CheckStatus(status);
+    CheckUnpackedSize(stream.total_out);
+  }
+  blocks.back().resize(BlockSize - stream.avail_out);
+  return blocks;
+}
+
 }  // namespace
 
 std::string UnpackContainer(std::istream& input) {
@@ -67,28 +94,11 @@ std::string UnpackContainer(std::istream& input) {
   if (Read(input, header) != HeaderSize) throw DecodingError("input 7z is too short");
   CheckHeader(header);
 
-  lzma_stream stream{};
-  const std::unique_ptr<lzma_stream, decltype(&lzma_end)> release(&stream, lzma_end);
-  CheckStatus(lzma_alone_decoder(&stream, /*memlimit=*/UINT64_MAX));
-  stream.next_in = header.data();
-  stream.avail_in = header.size();
-
-  // The image grows with what has really been decoded, never with what the header claims.
+  // Joined once the decoder's dictionary is gone. A buffer that doubled as it went would peak far higher.
+  const std::vector<std::string> blocks = Decode(header, input);
   std::string image;
-  std::vector<std::uint8_t> packed(BlockSize);
-  std::vector<std::uint8_t> unpacked(BlockSize);
-  for (lzma_ret status = LZMA_OK; status != LZMA_STREAM_END;) {
-    if (stream.avail_in == 0) {
-      stream.next_in = packed.data();
-      stream.avail_in = Read(input, packed);
-    }
-    stream.next_out = unpacked.data();
-    stream.avail_out = unpacked.size();
-    status = lzma_code(&stream, LZMA_RUN);
-    CheckStatus(status);
-    CheckUnpackedSize(stream.total_out);
-    image.append(reinterpret_cast<const char*>(unpacked.data()), unpacked.size() - stream.avail_out);
-  }
+  image.reserve((blocks.size() - 1) * BlockSize + blocks.back().size());
+  for (const std::string& block : blocks) image += block;
   return image;
 }
 

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "tools/pack_module/packing.h"
@@ -18,6 +19,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Begins a private key's file, so that neither half of a pair can be taken for the other.
+constexpr std::string_view PrivateMark = "private:";
 
 constexpr mode_t OwnerOnly = 0600;
 constexpr mode_t Anyone = 0666;
@@ -49,9 +53,17 @@ void WriteNewFile(const fs::path& path, std::string_view bytes, mode_t permissio
   }
 }
 
+Platform::SigningKey ReadPrivateKey(const fs::path& path) {
+  const std::string text = ReadFile(path);
+  if (text.starts_with(PrivateMark)) {
+    if (const auto key = Platform::SigningKey::Parse(text.substr(PrivateMark.size()))) return *key;
+  }
+  throw std::runtime_error(path.string() + " is not a private key from `pack-module keygen`");
+}
+
 void Keygen(const fs::path& privateKey, const fs::path& publicKey) {
   const Packing::KeyPair pair = Packing::GenerateKeyPair();
-  WriteNewFile(privateKey, pair.privateKey.ToString() + '\n', OwnerOnly);
+  WriteNewFile(privateKey, std::string(PrivateMark) + pair.privateKey.ToString() + '\n', OwnerOnly);
   try {
     WriteNewFile(publicKey, pair.publicKey.ToString() + '\n', Anyone);
   } catch (...) {
@@ -61,14 +73,13 @@ void Keygen(const fs::path& privateKey, const fs::path& publicKey) {
 }
 
 void Pack(const fs::path& privateKey, const fs::path& module, const fs::path& output) {
-  const auto key = Platform::SigningKey::Parse(ReadFile(privateKey));
-  if (!key) throw std::runtime_error(privateKey.string() + " is not a key: it must hold 64 hexadecimal digits");
+  const Platform::SigningKey key = ReadPrivateKey(privateKey);
   const std::string object = ReadFile(module);
   if (!object.starts_with(ELFMAG)) throw std::runtime_error(module.string() + " is not a shared object");
 
   // Renamed into place, so that a failure leaves the previous container as it was.
   const fs::path draft = output.string() + ".tmp" + std::to_string(getpid());
-  WriteNewFile(draft, Packing::Compress(Packing::Sign(object, *key)), Anyone);
+  WriteNewFile(draft, Packing::Compress(Packing::Sign(object, key)), Anyone);
   std::error_code error;
   fs::rename(draft, output, error);
   if (error) {
