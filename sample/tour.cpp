@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/services.h"
+#include "sample/device_tour.h"
 
 namespace Sample {
 
@@ -11,6 +12,8 @@ using Platform::GetEngine;
 
 void Tour::Start() {
   try {
+    ExchangeKcpMessage();
+    CallDeviceBridges();
     GetEngine().Quit(EXIT_SUCCESS);
   } catch (...) {
     GetEngine().Quit(EXIT_FAILURE);

@@ -10,6 +10,7 @@ declare -A packages=(
   [sanitize]="clang-19 libc++-19-dev libc++abi-19-dev libclang-rt-19-dev llvm-19 googletest"
   [arm64]="g++-aarch64-linux-gnu qemu-user googletest liblzma-dev:arm64 libsodium-dev:arm64 libstdc++6:arm64"
   [fuzz]="clang-19 libclang-rt-19-dev llvm-19"
+  [lint]="clang-19 clang-format-19 clang-tidy-19"
   [test]="xz-utils"
   [bench]="libbenchmark-dev"
 )

@@ -97,6 +97,11 @@ struct BRENMOOR_API JavaError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// A native library, or a function of one, cannot be found.
+struct BRENMOOR_API NativeCallError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
 /// The message of whatever was thrown.
 BRENMOOR_API std::string Describe(const std::exception_ptr& error);
 
