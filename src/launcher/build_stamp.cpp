@@ -18,9 +18,8 @@ std::uint32_t ParseTime(std::string_view strTime) {
   if (digits.starts_with('+')) digits.remove_prefix(1);
 
   std::uint32_t time = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, time);
-  return error == std::errc() && stop == end ? time : 0;
+  const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), time);
+  return error == std::errc() && stop == digits.data() + digits.size() ? time : 0;
 }
 
 }  // namespace Game
