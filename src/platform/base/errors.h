@@ -24,7 +24,7 @@ class BRENMOOR_API ArgumentOutOfRangeError : public std::out_of_range {
   ArgumentOutOfRangeError(const char* parameter, const std::string& message)
       : out_of_range(message), _parameter(parameter) {}
   explicit ArgumentOutOfRangeError(const char* parameter)
-      : ArgumentOutOfRangeError(parameter, "'" + std::string(parameter) + "' is out of range") {}
+      : ArgumentOutOfRangeError(parameter, '\'' + std::string(parameter) + "' is out of range") {}
 
   const char* ParamName() const { return _parameter; }
 
