@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/services.h"
 #include "sample/device_tour.h"
+#include "sample/publisher_tour.h"
 
 namespace Sample {
 
@@ -12,9 +13,11 @@ using Platform::GetEngine;
 
 void Tour::Start() {
   try {
-    ExchangeKcpMessage();
-    CallDeviceBridges();
-    GetEngine().Quit(EXIT_SUCCESS);
+    StartPublisherTour([] {
+      ExchangeKcpMessage();
+      CallDeviceBridges();
+      GetEngine().Quit(EXIT_SUCCESS);
+    });
   } catch (...) {
     GetEngine().Quit(EXIT_FAILURE);
     throw;
