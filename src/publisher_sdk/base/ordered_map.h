@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,6 +12,9 @@
 #include "platform/base/errors.h"
 
 namespace QuorSDK {
+
+/// Keyed with a secret of the process, so that no text can be made of keys that collide and take quadratic time.
+std::uint32_t HashKey(std::string_view key);
 
 /// With the hash at hand, a probe seldom has to visit the list, which in a large map is a cache miss.
 struct OrderedMapCell {
@@ -80,10 +82,6 @@ class OrderedMap {
   static constexpr std::uint32_t Vacant = Cell::Vacant;
   static constexpr std::size_t MinCapacity = 8;
 
-  static std::uint32_t Hash(std::string_view key) {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>()(key));
-  }
-
   /// The cell that holds the key's position, or would.
   std::size_t Probe(std::uint32_t hash, const auto& key) const {
     const std::size_t mask = _table.size() - 1;
@@ -94,7 +92,7 @@ class OrderedMap {
   }
 
   std::uint32_t PositionOf(std::string_view key) const {
-    return _table.empty() ? Vacant : _table[Probe(Hash(key), key)].position;
+    return _table.empty() ? Vacant : _table[Probe(HashKey(key), key)].position;
   }
 
   void Grow() {
@@ -108,7 +106,7 @@ class OrderedMap {
   Value& FindOrAppend(std::string&& key) {
     // The table stays at most half full, so that every probe soon ends.
     if (2 * object_list.size() >= _table.size()) Grow();
-    const std::uint32_t hash = Hash(key);
+    const std::uint32_t hash = HashKey(key);
     Cell& cell = _table[Probe(hash, key)];
     if (cell.position == Vacant) {
       cell = {hash, static_cast<std::uint32_t>(object_list.size())};

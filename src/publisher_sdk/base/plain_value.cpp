@@ -7,8 +7,9 @@
 namespace QuorSDK {
 
 void CheckJsonDepth(int depth) {
-  if (depth > MaxJsonDepth)
+  if (depth > MaxJsonDepth) {
     throw Platform::InvalidOperationError("the JSON value nests too deeply, or contains itself");
+  }
 }
 
 PlainValue::PlainValue(Platform::Text text) {
