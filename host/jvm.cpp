@@ -2,6 +2,9 @@
 
 #include <jni.h>
 
+#include <cstdlib>
+#include <thread>
+
 #include "platform/base/errors.h"
 #include "platform/java/jni_runtime.h"
 
@@ -27,6 +30,16 @@ jobject SystemClassLoader(JNIEnv* env) {
   return loader;
 }
 
+/// Left running, the JVM's threads would go on using its statics while the exit destroys them. Only the thread that
+/// started it can stop it: any other would wait for that one for ever.
+void StopAtExit(JavaVM* vm) {
+  static JavaVM* const started = vm;
+  static const std::thread::id owner = std::this_thread::get_id();
+  std::atexit([] {
+    if (std::this_thread::get_id() == owner) started->DestroyJavaVM();
+  });
+}
+
 }  // namespace
 
 std::shared_ptr<Platform::JavaRuntime> StartJava(const JvmSettings& settings) {
@@ -43,6 +56,7 @@ std::shared_ptr<Platform::JavaRuntime> StartJava(const JvmSettings& settings) {
   if (const jint status = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments); status != JNI_OK) {
     throw JavaError("cannot start Java: error " + std::to_string(status));
   }
+  StopAtExit(vm);
 
   const auto runtime = std::make_shared<Platform::JniRuntime>(vm, SystemClassLoader(env));
   runtime->ForwardMessagesFrom("com.brenmoor.host.Engine");

@@ -18,8 +18,8 @@ struct JvmSettings {
   std::vector<std::string> options{};
 };
 
-/// Starts the process's one JVM, or throws JavaError. In a build without a JVM, it is the runtime that throws, when it
-/// is asked for a class.
+/// Starts the process's one JVM, which runs until the process exits, or throws JavaError. In a build without a JVM, it
+/// is the runtime that throws, when it is asked for a class.
 std::shared_ptr<Platform::JavaRuntime> StartJava(const JvmSettings& settings);
 
 }  // namespace Host

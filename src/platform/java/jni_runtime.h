@@ -10,7 +10,7 @@
 
 namespace Platform {
 
-/// Java through JNI. The JVM must live as long as the process.
+/// Java through JNI. The JVM must run until the process exits; a proxy that outlives it can still be destroyed.
 class BRENMOOR_API JniRuntime final : public JavaRuntime {
  public:
   /// Every class is found through `classLoader`, because a native thread on a phone sees only the system's classes.

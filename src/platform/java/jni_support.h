@@ -8,7 +8,7 @@
 
 #include "platform/base/text.h"
 
-/// What it takes to use JNI safely. A process has one JVM, and it lives as long as the process.
+/// What it takes to use JNI safely. A process has one JVM, and it runs until the process exits.
 namespace Platform::Jni {
 
 /// Comes before all else here.
