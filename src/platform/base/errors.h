@@ -67,6 +67,14 @@ struct BRENMOOR_API OverflowError : std::overflow_error {
   using overflow_error::overflow_error;
 };
 
+struct BRENMOOR_API TimeoutError : std::runtime_error {
+  TimeoutError() : runtime_error("the operation timed out") {}
+};
+
+struct BRENMOOR_API CancelledError : std::runtime_error {
+  CancelledError() : runtime_error("the operation was cancelled") {}
+};
+
 /// A text is not of the form that its reader takes.
 struct BRENMOOR_API FormatError : std::runtime_error {
   using runtime_error::runtime_error;

@@ -32,6 +32,14 @@ struct BRENMOOR_API Vector3Int {
   std::int32_t z = 0;
 };
 
+/// A rotation.
+struct BRENMOOR_API Quaternion {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+  float w = 1;
+};
+
 /// An axis-aligned box.
 struct BRENMOOR_API Bounds {
   Vector3 center;

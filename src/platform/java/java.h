@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/base/export.h"
 #include "platform/base/text.h"
@@ -38,9 +39,12 @@ class BRENMOOR_API JavaObject {
   template <class Result = void>
   Result Call(std::string_view method) const;
   template <class Result = void>
-  Result Call(std::string_view method, JavaArguments arguments) const;
+  BRENMOOR_HELD Result Call(std::string_view method, JavaArguments arguments) const;
+  /// For arguments that are all of one type.
+  template <class Result, class Argument>
+  BRENMOOR_HELD Result Call(std::string_view method, const std::vector<Argument>& arguments) const;
   template <class Result>
-  Result Get(std::string_view field) const;
+  BRENMOOR_HELD Result Get(std::string_view field) const;
 
   JavaClass Class() const;
   JavaPeer& Peer() const;
@@ -95,17 +99,22 @@ class BRENMOOR_API JavaClass {
   JavaObject New(JavaArguments arguments = {}) const { return _statics.Peer().New(arguments); }
 
   template <class Result = void>
-  Result CallStatic(std::string_view method, JavaArguments arguments = {}) const {
+  BRENMOOR_HELD Result CallStatic(std::string_view method, JavaArguments arguments = {}) const {
+    return _statics.Call<Result>(method, arguments);
+  }
+
+  template <class Result, class Argument>
+  BRENMOOR_HELD Result CallStatic(std::string_view method, const std::vector<Argument>& arguments) const {
     return _statics.Call<Result>(method, arguments);
   }
 
   template <class Result>
-  Result GetStatic(std::string_view field) const {
+  BRENMOOR_HELD Result GetStatic(std::string_view field) const {
     return _statics.Get<Result>(field);
   }
 
   template <class Value>
-  void SetStatic(std::string_view field, const Value& value) const {
+  BRENMOOR_HELD void SetStatic(std::string_view field, const Value& value) const {
     _statics.Peer().SetField(field, value);
   }
 
@@ -140,6 +149,12 @@ template <class Result>
 Result JavaObject::Call(std::string_view method, JavaArguments arguments) const {
   JavaValue result = Peer().Call(method, arguments, JavaTypeOf<Result>());
   if constexpr (!std::is_void_v<Result>) return std::get<Result>(std::move(result));
+}
+
+template <class Result, class Argument>
+Result JavaObject::Call(std::string_view method, const std::vector<Argument>& arguments) const {
+  const std::vector<JavaValue> values(arguments.begin(), arguments.end());
+  return Call<Result>(method, JavaArguments(values));
 }
 
 template <class Result>

@@ -1,0 +1,79 @@
+#include "platform/packages/task_pool.h"
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace Platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Workers {
+ public:
+  /// Never destroyed, so the threads need not be stopped at exit.
+  static Workers& Instance() {
+    static auto& workers = *new Workers;
+    return workers;
+  }
+
+  void Post(Clock::time_point due, std::function<void()> job) {
+    const std::scoped_lock lock(_mutex);
+    KeepOneIdle();
+    _jobs.emplace(due, std::move(job));
+    _changed.notify_all();
+  }
+
+ private:
+  static constexpr int MaxThreads = 16;
+
+  // A job may block until a later one has run, so some thread should always be free to take that one.
+  void KeepOneIdle() {
+    if (_busy < _threads || _threads == MaxThreads) return;
+    std::thread([this] { Work(); }).detach();
+    ++_threads;
+  }
+
+  [[noreturn]] void Work() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+      _changed.wait(lock, [&] { return !_jobs.empty(); });
+      if (const auto due = _jobs.begin()->first; Clock::now() < due) {
+        _changed.wait_until(lock, due);
+        continue;
+      }
+      auto job = std::move(_jobs.extract(_jobs.begin()).mapped());
+      ++_busy;
+      if (!_jobs.empty()) KeepOneIdle();
+      lock.unlock();
+      std::exchange(job, nullptr)();
+      lock.lock();
+      --_busy;
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::multimap<Clock::time_point, std::function<void()>> _jobs;
+  int _threads = 0;
+  int _busy = 0;
+};
+
+}  // namespace
+
+Task<> TaskPool::Delay(std::chrono::milliseconds delay) {
+  const auto now = Clock::now();
+  const auto longest = std::chrono::floor<std::chrono::milliseconds>(Clock::time_point::max() - now);
+  if (delay.count() < 0 || delay > longest) throw ArgumentOutOfRangeError("delay");
+  const auto completion = std::make_shared<Completion>();
+  Workers::Instance().Post(now + delay, [completion] { completion->TryComplete(nullptr); });
+  return Task<>(completion);
+}
+
+void TaskPool::Hop::await_suspend(std::coroutine_handle<> routine) const {
+  Workers::Instance().Post(Clock::now(), routine);
+}
+
+}  // namespace Platform
