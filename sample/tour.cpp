@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "sample/device_tour.h"
 #include "sample/publisher_tour.h"
+#include "sample/simulation.h"
 
 namespace Sample {
 
@@ -13,6 +14,7 @@ using Platform::GetEngine;
 
 void Tour::Start() {
   try {
+    GetEngine().Log("Simulation=" + Simulate());
     StartPublisherTour([] {
       ExchangeKcpMessage();
       CallDeviceBridges();
