@@ -68,4 +68,8 @@ std::string ToGeneralText(double number, int digits) {
 std::string ToRoundTripText(double number) { return ToShorterText(number, 15, 17); }
 std::string ToRoundTripText(float number) { return ToShorterText(number, 7, 9); }
 
+std::string ToRoundTripText(Platform::Decimal number) {
+  return ToRoundTripText(*TryParse<double>(number.ToString("F28")));
+}
+
 }  // namespace QuorSDK

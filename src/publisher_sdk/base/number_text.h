@@ -19,4 +19,7 @@ std::string ToGeneralText(double number, int digits);
 std::string ToRoundTripText(double number);
 std::string ToRoundTripText(float number);
 
+/// The text of the nearest double.
+std::string ToRoundTripText(Platform::Decimal number);
+
 }  // namespace QuorSDK

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/decimal.h"
 #include "platform/base/text.h"
 #include "publisher_sdk/base/ordered_map.h"
 
@@ -38,7 +39,7 @@ class PlainValue {
   /// The reader produces the first eight.
   using Variant = std::variant<std::nullptr_t, std::string, bool, std::int32_t, std::int64_t, double, PlainList,
                                PlainDictionary, char16_t, float, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t,
-                               std::uint32_t, std::uint64_t, std::shared_ptr<OtherObject>>;
+                               std::uint32_t, std::uint64_t, Platform::Decimal, std::shared_ptr<OtherObject>>;
 
   PlainValue(std::nullptr_t = nullptr) {}
   PlainValue(const char* text) : _value(std::string(text)) {}
@@ -47,7 +48,7 @@ class PlainValue {
   PlainValue(std::shared_ptr<OtherObject> object);
 
   template <class Scalar>
-    requires std::is_arithmetic_v<Scalar>
+    requires std::is_arithmetic_v<Scalar> || std::is_same_v<Scalar, Platform::Decimal>
   PlainValue(Scalar scalar) : _value(std::in_place_type<Scalar>, scalar) {}
 
   /// Each checks its depth, so that no plain value is ever too deep to write, wrap, copy or destroy.

@@ -311,6 +311,7 @@ class QuorSDKJsonCodec::Serializer {
 
   void SerializeOther(std::integral auto number) { builder += std::to_string(number); }
   void SerializeOther(std::floating_point auto number) { builder += ToRoundTripText(number); }
+  void SerializeOther(Platform::Decimal number) { builder += ToRoundTripText(number); }
   void SerializeOther(const std::shared_ptr<OtherObject>& object) { SerializeValue(object->ToString()); }
 
   std::string builder;

@@ -104,6 +104,7 @@ TEST(JsonCodec, WritesEveryKindOfPlainValue) {
       {PlainList{1.0, -0.0, 0.1, 0.1 + 0.2, 0.0001, 0.00001}, "[1,0,0.1,0.30000000000000004,0.0001,1E-05]"},
       {PlainList{1e14, 1e15, 12345678901234568.0, -1.5e300}, "[100000000000000,1E+15,12345678901234568,-1.5E+300]"},
       {PlainList{0.1F, 1e7F, 16777216.0F, 1.0F / 3}, "[0.1,1E+07,16777216,0.333333343]"},
+      {PlainList{Platform::Decimal(-600, 2), Platform::Decimal(1) / Platform::Decimal(3)}, "[-6,0.33333333333333331]"},
       {PlainList{std::nan(""), Infinity, -Infinity}, "[NaN,Infinity,-Infinity]"},
       {PlainValue(std::make_shared<Member>()), R"("levelUp")"},
   };
