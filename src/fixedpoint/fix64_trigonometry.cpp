@@ -16,15 +16,17 @@ constexpr std::size_t MirroredIf(bool condition, std::size_t index) {
   return (index ^ mask) + (mask & (LastIndex + 1));
 }
 
-/// The angle whose sine is the cosine of `x`. A quarter turn on or three back, whichever leads toward zero and so cannot overflow.
+/// The angle whose sine is the cosine of `x`. A quarter turn on or three back, whichever leads toward zero and so
+/// cannot overflow.
 constexpr Fix64 ToSineAngle(Fix64 x) {
   return Fix64::FromRaw(x.RawValue() + Fix64::PiOver2.RawValue() * (1 - 4 * std::int64_t{x > 0}));
 }
 
 }  // namespace
 
-// Sin and Tan interpolate from the entry below this position, which is never a table's last. Going from the nearest entry
-// gives the same bits: from the one above, the offset is less by exactly 1, and so its product by exactly the step.
+// Sin and Tan interpolate from the entry below this position, which is never a table's last. Going from the nearest
+// entry gives the same bits: from the one above, the offset is less by exactly 1, and so its product by exactly the
+// step.
 constexpr Fix64 Fix64::TablePosition(Fix64 angle) { return FastMul(LutInterval, angle); }
 
 constexpr std::int64_t Fix64::ClampSinValue(std::int64_t angle, bool& flipHorizontal, bool& flipVertical) {
@@ -54,7 +56,8 @@ Fix64 Fix64::Sin(Fix64 x) {
 
   // A step has 16 bits, so one product holds it all. Its size rounds down, which on the falling side is rounding up.
   const std::uint64_t product = position.Fraction() * static_cast<std::uint64_t>(to - from);
-  const std::int64_t delta = FromBits(product + std::uint64_t{flipHorizontal} * (ONE - 1)).rawValue >> FRACTIONAL_PLACES;
+  const std::int64_t delta =
+      FromBits(product + std::uint64_t{flipHorizontal} * (ONE - 1)).rawValue >> FRACTIONAL_PLACES;
   return FromRaw(from + delta).NegatedIf(flipVertical);
 }
 

@@ -18,12 +18,12 @@ class BRENMOOR_API Comparer {
 };
 
 template <class T>
-class BRENMOOR_API EqualityComparer{public : BRENMOOR_HELD static EqualityComparer Default(){return {};
-}  // namespace Platform
+class BRENMOOR_API EqualityComparer {
+ public:
+  BRENMOOR_HELD static EqualityComparer Default() { return {}; }
 
-BRENMOOR_HELD bool Equals(const T& x, const T& y) const { return x == y; }
-BRENMOOR_HELD std::size_t GetHashCode(const T& value) const { return Hash()(value); }
-}
-;
+  BRENMOOR_HELD bool Equals(const T& x, const T& y) const { return x == y; }
+  BRENMOOR_HELD std::size_t GetHashCode(const T& value) const { return Hash()(value); }
+};
 
 }  // namespace Platform
