@@ -129,12 +129,14 @@ class BRENMOOR_API Fix64 {
 
   /// Rounds toward negative infinity.
   friend constexpr Fix64 operator*(Fix64 x, Fix64 y) {
-    // With both raw values within 2^47 the product is within 2^62, where none of the overflow checks can fire.
-    constexpr std::uint64_t Small = std::uint64_t{1} << 47;
-    if (((x.Bits() + Small) | (y.Bits() + Small)) < 2 * Small) [[likely]] {
-      return FastMul(x, y);
+    // If neither step overflows, the sum is the exact product, with its right sign, and the product of the whole parts
+    // is within 2^32. That leaves none of CheckedMul's checks anything to find.
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(x.rawValue >> FRACTIONAL_PLACES, y.rawValue, &product) ||
+        __builtin_add_overflow(product, FastMul(FromBits(x.Fraction()), y).rawValue, &product)) [[unlikely]] {
+      return CheckedMul(x, y);
     }
-    return CheckedMul(x, y);
+    return FromRaw(product);
   }
 
   /// Rounds to nearest, halves away from zero. Throws a DivideByZeroError.
@@ -212,31 +214,31 @@ class BRENMOOR_API Fix64 {
     return sum;
   }
 
-  static constexpr Fix64 CheckedMul(Fix64 x, Fix64 y);
+  // These checks are not quite "the exact product does not fit", and it is their verdict that peers share. They stay
+  // out of line, so that the usual product is a few instructions.
+  [[gnu::noinline]] static constexpr Fix64 CheckedMul(Fix64 x, Fix64 y) {
+    const std::uint64_t wholes = x.Whole() * y.Whole();
+    bool overflow = false;
+    std::uint64_t sum = x.Fraction() * y.Fraction() >> FRACTIONAL_PLACES;
+    for (const std::uint64_t part : {x.Fraction() * y.Whole(), x.Whole() * y.Fraction(), wholes << FRACTIONAL_PLACES}) {
+      sum = AddOverflowHelper(sum, part, overflow);
+    }
+    const Fix64 product = FromBits(sum);
+
+    const bool isNegative = (x.rawValue ^ y.rawValue) < 0;
+    const auto carry = static_cast<std::int64_t>(FromBits(wholes));
+    if (carry != 0 && carry != -1) return Limit(isNegative);
+    if (!isNegative) return product < 0 || (overflow && x > 0) ? MaxValue : product;
+    const auto [smaller, larger] = std::minmax(x, y);
+    return product > 0 || (product > smaller && smaller < -1 && larger > 1) ? MinValue : product;
+  }
+
   static constexpr Fix64 Divide(Fix64 x, Fix64 y);
   static constexpr Fix64 TablePosition(Fix64 angle);
   static constexpr std::int64_t ClampSinValue(std::int64_t angle, bool& flipHorizontal, bool& flipVertical);
 
   std::int64_t rawValue = 0;
 };
-
-// These checks are not quite "the exact product does not fit", and it is their verdict that peers share.
-constexpr Fix64 Fix64::CheckedMul(Fix64 x, Fix64 y) {
-  const std::uint64_t wholes = x.Whole() * y.Whole();
-  bool overflow = false;
-  std::uint64_t sum = x.Fraction() * y.Fraction() >> FRACTIONAL_PLACES;
-  for (const std::uint64_t part : {x.Fraction() * y.Whole(), x.Whole() * y.Fraction(), wholes << FRACTIONAL_PLACES}) {
-    sum = AddOverflowHelper(sum, part, overflow);
-  }
-  const Fix64 product = FromBits(sum);
-
-  const bool isNegative = (x.rawValue ^ y.rawValue) < 0;
-  const auto carry = static_cast<std::int64_t>(FromBits(wholes));
-  if (carry != 0 && carry != -1) return Limit(isNegative);
-  if (!isNegative) return product < 0 || (overflow && x > 0) ? MaxValue : product;
-  const auto [smaller, larger] = std::minmax(x, y);
-  return product > 0 || (product > smaller && smaller < -1 && larger > 1) ? MinValue : product;
-}
 
 // Long division, as many bits at a time as the remainder has room for, to one bit more than the result.
 constexpr Fix64 Fix64::Divide(Fix64 x, Fix64 y) {
