@@ -29,7 +29,8 @@ void RefTypes::RefTweens() {
 
 void RefTypes::Protobuf() {
   Types<int32_t, Object, std::shared_ptr<IMessage>>::ForEach([]<class T> { RepeatedField<T>(); });
-  FieldCodec<IMessage>(0, std::make_shared<MessageParser<IMessage>>(Delegate<std::shared_ptr<IMessage>()>()));
+  const FieldCodec<IMessage> codec(0,
+                                   std::make_shared<MessageParser<IMessage>>(Delegate<std::shared_ptr<IMessage>()>()));
   Platform::Protobuf::CheckNotNull(Object(), "");
 }
 
