@@ -8,6 +8,8 @@ namespace AotRefs {
 /// A second list beside RefTypes. It names no instance.
 class BRENMOOR_API AOTGenericReferences : public Platform::Component {
  public:
+  ~AOTGenericReferences() override;
+
   void RefMethods() {}
 };
 

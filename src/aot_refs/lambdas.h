@@ -4,26 +4,26 @@
 
 namespace AotRefs {
 
-/// The targets of the families' delegates. Each delegate is built on first use and kept from then on.
+/// The targets of the families' delegates. Each delegate is built on first use and never destroyed.
 class Lambdas {
  public:
   /// Answers the default value of its result, if it has one, whatever it is given.
   template <class Delegate>
   static const Delegate& Default() {
-    static const Delegate delegate([](const auto&...) { return typename Delegate::Result(); });
+    static const auto& delegate = *new Delegate([](const auto&...) { return typename Delegate::Result(); });
     return delegate;
   }
 
   template <class Delegate>
   static const Delegate& True() {
-    static const Delegate delegate([](const auto&...) { return true; });
+    static const auto& delegate = *new Delegate([](const auto&...) { return true; });
     return delegate;
   }
 
   /// Answers its argument.
   template <class T>
   static const Platform::Delegate<T(T)>& Same() {
-    static const Platform::Delegate<T(T)> delegate([](T value) { return value; });
+    static const auto& delegate = *new Platform::Delegate<T(T)>([](T value) { return value; });
     return delegate;
   }
 

@@ -35,7 +35,7 @@ bool initialized = false;
 }  // namespace
 
 HotfixLoader& HotfixLoader::Instance() {
-  static HotfixLoader instance;
+  static auto& instance = *new HotfixLoader;
   return instance;
 }
 

@@ -9,7 +9,7 @@ namespace Game {
 /// Put one in the first scene: it starts the game's logic module.
 class BRENMOOR_API Launcher final : public Platform::Component {
  public:
-  void Start() override { HotfixLoader::Instance().Start(); }
+  void Start() override;
 };
 
 }  // namespace Game

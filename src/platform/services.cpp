@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "platform/base/errors.h"
+#include "platform/engine/asset_reader.h"
+#include "platform/engine/engine.h"
+#include "platform/module_runtime/module_runtime.h"
 
 namespace Platform {
 namespace {
@@ -20,6 +23,10 @@ Service& Require(const std::shared_ptr<Service>& service, const char* name) {
 }
 
 }  // namespace
+
+AssetReader::~AssetReader() = default;
+Engine::~Engine() = default;
+ModuleRuntime::~ModuleRuntime() = default;
 
 void Install(Services services) { Installed() = std::move(services); }
 

@@ -10,7 +10,7 @@ namespace Platform {
 /// Data that belongs to no scene.
 class BRENMOOR_API AssetObject {
  public:
-  virtual ~AssetObject() = default;
+  virtual ~AssetObject();
 
   template <class T>
   BRENMOOR_HELD static std::shared_ptr<T> Create() {

@@ -11,7 +11,7 @@ namespace Platform {
 /// The read-only files that ship inside the app, by their path from the asset root.
 class BRENMOOR_API AssetReader {
  public:
-  virtual ~AssetReader() = default;
+  virtual ~AssetReader();
 
   /// Comes before the first read, and may come again.
   virtual void Initialize() = 0;

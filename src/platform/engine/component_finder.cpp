@@ -4,6 +4,8 @@
 
 namespace Platform {
 
+ComponentFinder::~ComponentFinder() = default;
+
 std::vector<std::shared_ptr<Component>> ComponentFinder::ComponentsIn(Scope scope) const {
   const SceneObject& origin = Origin();
   auto components = origin.components();

@@ -15,7 +15,7 @@ class SceneObject;
 /// search for `void` matches every component, and one that finds nothing answers null.
 class BRENMOOR_API ComponentFinder {
  public:
-  virtual ~ComponentFinder() = default;
+  virtual ~ComponentFinder();
 
   template <class T>
   BRENMOOR_HELD std::shared_ptr<T> GetComponent() const {

@@ -15,7 +15,7 @@ namespace Platform {
 /// error that leaves one is logged and ends only that call. Members are for the main thread unless they say otherwise.
 class BRENMOOR_API Engine {
  public:
-  virtual ~Engine() = default;
+  virtual ~Engine();
 
   virtual bool IsEditor() const = 0;
 

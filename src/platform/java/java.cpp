@@ -5,6 +5,9 @@
 
 namespace Platform {
 
+JavaPeer::~JavaPeer() = default;
+JavaRuntime::~JavaRuntime() = default;
+
 JavaClass JavaObject::Class() const { return JavaClass(Peer().Class()); }
 
 JavaPeer& JavaObject::Peer() const { return Dereference(_peer, "the Java object"); }

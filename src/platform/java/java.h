@@ -67,7 +67,7 @@ class JavaArguments : public std::span<const JavaValue> {
 /// The runtime's end of a proxy. That of an object reaches instance members, and that of a class static ones.
 class BRENMOOR_API JavaPeer {
  public:
-  virtual ~JavaPeer() = default;
+  virtual ~JavaPeer();
 
   /// The method is found by its name and the types of the arguments. The value holds the expected type.
   virtual JavaValue Call(std::string_view method, JavaArguments arguments, JavaType expected) = 0;
@@ -83,7 +83,7 @@ class BRENMOOR_API JavaPeer {
 
 class BRENMOOR_API JavaRuntime {
  public:
-  virtual ~JavaRuntime() = default;
+  virtual ~JavaRuntime();
 
   /// Any thread. Takes a full name with dots, and throws JavaError when there is no such class.
   virtual std::shared_ptr<JavaPeer> FindClass(std::string_view name) = 0;

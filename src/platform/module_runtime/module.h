@@ -52,7 +52,7 @@ struct BRENMOOR_API ModuleType {
 struct BRENMOOR_API Module {
   /// Raise it with every change that breaks modules that were built before it, in this table or anywhere else in the
   /// shell's public interface.
-  static constexpr std::uint32_t AbiVersion = 1;
+  static constexpr std::uint32_t AbiVersion = 2;
 
   /// Stays first: nothing else can be read until it is known to match.
   std::uint32_t abiVersion = AbiVersion;

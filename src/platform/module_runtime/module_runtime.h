@@ -10,7 +10,7 @@ namespace Platform {
 /// Turns bytes into running code.
 class BRENMOOR_API ModuleRuntime {
  public:
-  virtual ~ModuleRuntime() = default;
+  virtual ~ModuleRuntime();
 
   /// Every call loads a module of its own, which stays until the process ends. Throws ModuleLoadError when the bytes
   /// are not a valid module.

@@ -15,7 +15,7 @@ namespace Platform {
 /// An async routine written out by hand, where a coroutine would have the compiler do it.
 class BRENMOOR_API IAsyncStateMachine {
  public:
-  virtual ~IAsyncStateMachine() = default;
+  virtual ~IAsyncStateMachine();
 
   virtual void MoveNext() = 0;
   virtual void SetStateMachine(const std::shared_ptr<IAsyncStateMachine>& machine) = 0;

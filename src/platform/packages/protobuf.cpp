@@ -24,6 +24,8 @@ std::uint64_t TakeVarint(std::span<const std::uint8_t>& bytes) {
 
 }  // namespace
 
+IMessage::~IMessage() = default;
+
 std::vector<std::uint8_t> Protobuf::WriteField(std::uint32_t tag, std::span<const std::uint8_t> payload) {
   std::vector<std::uint8_t> bytes;
   AppendVarint(bytes, tag);

@@ -15,7 +15,7 @@ namespace Platform {
 
 class BRENMOOR_API IMessage {
  public:
-  virtual ~IMessage() = default;
+  virtual ~IMessage();
 
   virtual void MergeFrom(std::span<const std::uint8_t> bytes) = 0;
   virtual std::vector<std::uint8_t> ToBytes() const = 0;

@@ -12,7 +12,7 @@ namespace Platform {
 
 class BRENMOOR_API IMeshFactory {
  public:
-  virtual ~IMeshFactory() = default;
+  virtual ~IMeshFactory();
 
   /// The corners of a shape that fills `size`.
   virtual std::vector<Vector2> Outline(Vector2 size) const = 0;
@@ -20,7 +20,7 @@ class BRENMOOR_API IMeshFactory {
 
 class BRENMOOR_API RectangleMesh final : public IMeshFactory {
  public:
-  std::vector<Vector2> Outline(Vector2 size) const override { return {{0, 0}, {size.x, 0}, size, {0, size.y}}; }
+  std::vector<Vector2> Outline(Vector2 size) const override;
 };
 
 /// The shape of one element of the user interface.

@@ -37,6 +37,8 @@ class QuorAntiAddiction final : public IQuorAntiAddiction, private QuorSDK::SdkM
 
 }  // namespace
 
+IQuorAntiAddiction::~IQuorAntiAddiction() = default;
+
 IQuorAntiAddiction& QuorAntiAddictionBridge::Instance() {
   static IQuorAntiAddiction* instance = nullptr;
   if (instance == nullptr) {

@@ -14,7 +14,7 @@ using Platform::Text;
 /// answered later, through the callback named after it. An error of the bridge reaches the caller.
 class BRENMOOR_API IQuorAntiAddiction {
  public:
-  virtual ~IQuorAntiAddiction() = default;
+  virtual ~IQuorAntiAddiction();
 
   virtual void DoInit() = 0;
   virtual void RealName(const Text& unionId, const Text& openId, const Text& identityBirthday, const Text& identityAge,

@@ -106,6 +106,8 @@ class QuorCombine final : public IQuorCombine, private QuorSDK::SdkModule {
 
 }  // namespace
 
+IQuorCombine::~IQuorCombine() = default;
+
 IQuorCombine& QuorCombineBridge::Instance() {
   static IQuorCombine* instance = nullptr;
   if (instance == nullptr) {

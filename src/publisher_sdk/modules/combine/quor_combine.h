@@ -21,7 +21,7 @@ enum class CollectMethod : std::int32_t { enterServer, createRole, levelUp };
 /// none.
 class BRENMOOR_API IQuorCombine {
  public:
-  virtual ~IQuorCombine() = default;
+  virtual ~IQuorCombine();
 
   virtual void DoInit(const Text& gameVersion) = 0;
   virtual void DoLogin() = 0;

@@ -42,8 +42,10 @@ class QuorGameReport2 final : public IQuorGameReport2, private QuorSDK::SdkModul
 
 }  // namespace
 
+IQuorGameReport2::~IQuorGameReport2() = default;
+
 IQuorGameReport2& QuorGameReport2Bridge::Instance() {
-  static QuorGameReport2 instance;
+  static auto& instance = *new QuorGameReport2;
   return instance;
 }
 

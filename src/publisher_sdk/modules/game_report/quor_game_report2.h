@@ -13,7 +13,7 @@ using QuorSDK::TextPairList;
 /// order is enforced; an error of the bridge reaches the caller.
 class BRENMOOR_API IQuorGameReport2 {
  public:
-  virtual ~IQuorGameReport2() = default;
+  virtual ~IQuorGameReport2();
 
   virtual void Start(const Text& gameVersion, const Text& channelId, const Text& appId, const Text& appKey) = 0;
   virtual void AccountLogin(const Text& openId, const Text& unionId) = 0;

@@ -39,6 +39,8 @@ class QuorPrivacy final : public IQuorPrivacy, private QuorSDK::SdkModule {
 
 }  // namespace
 
+IQuorPrivacy::~IQuorPrivacy() = default;
+
 IQuorPrivacy& QuorPrivacyBridge::Instance() {
   static IQuorPrivacy* instance = nullptr;
   if (instance == nullptr) {

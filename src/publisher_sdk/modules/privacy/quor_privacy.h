@@ -14,7 +14,7 @@ using QuorSDK::TextPairList;
 /// The player's consent, for the main thread. An error of the bridge reaches the caller.
 class BRENMOOR_API IQuorPrivacy {
  public:
-  virtual ~IQuorPrivacy() = default;
+  virtual ~IQuorPrivacy();
 
   /// Takes the titles of the agreements to present, and each permission to explain with its description.
   virtual void Start(TextList protocolTitles, TextPairList permissionInfos, const Text& appId, const Text& appKey) = 0;

@@ -36,8 +36,10 @@ class QuorService final : public IQuorService, private QuorSDK::SdkModule {
 
 }  // namespace
 
+IQuorService::~IQuorService() = default;
+
 IQuorService& QuorServiceBridge::Instance() {
-  static QuorService instance;
+  static auto& instance = *new QuorService;
   return instance;
 }
 

@@ -11,7 +11,7 @@ using Platform::Text;
 /// order is enforced; an error of the bridge reaches the caller.
 class BRENMOOR_API IQuorService {
  public:
-  virtual ~IQuorService() = default;
+  virtual ~IQuorService();
 
   virtual void DoInit(const Text& channelId, const Text& appId, const Text& appKey) = 0;
   virtual void BeforeLogin(const Text& gameVersion) = 0;

@@ -1,0 +1,7 @@
+#include "launcher/launcher.h"
+
+namespace Game {
+
+void Launcher::Start() { HotfixLoader::Instance().Start(); }
+
+}  // namespace Game
