@@ -44,6 +44,14 @@ TEST_F(PlayerTest, RunsAnUpdateAndOutlivesABrokenOne) {
   EXPECT_TRUE(std::filesystem::exists(app.downloadedStamp));
 }
 
+TEST_F(PlayerTest, RunsNothingOfAnUpdateForAnotherAbi) {
+  WriteFile(app.builtinModule, app.Pack("first"));
+  WriteFile(app.downloadedStamp, "2501011200");
+  WriteFile(app.downloadedModule, app.Pack("wrong_abi"));
+  EXPECT_THAT(PlayApp(), FieldsAre(0, "first\n", HasSubstr("built for ABI version")));
+  EXPECT_FALSE(std::filesystem::exists(app.downloadedModule));
+}
+
 TEST_F(PlayerTest, ABrokenAppFailsWithAMessage) {
   EXPECT_THAT(PlayApp(), FieldsAre(1, "", HasSubstr("Game.Framework: No such file")));
 

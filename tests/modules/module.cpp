@@ -1,6 +1,7 @@
 #include "platform/module_runtime/module.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "platform/base/errors.h"
 #include "platform/engine/engine.h"
@@ -27,6 +28,9 @@ constexpr std::array Types{Platform::ModuleType{"Game.GameFramework", Methods}};
 }  // namespace
 
 #ifdef WRONG_ABI
+// What an initialiser may come to in a shell that it was not built for.
+[[gnu::constructor]] static void Crash() { std::abort(); }
+
 const Platform::Module BrenmoorModule{.abiVersion = Platform::Module::AbiVersion + 1, .types = Types};
 #else
 const Platform::Module BrenmoorModule{.types = Types};

@@ -64,5 +64,10 @@ struct BRENMOOR_API Module {
 
 }  // namespace Platform
 
-/// The one symbol that a logic module must define.
-extern "C" BRENMOOR_API const Platform::Module BrenmoorModule;
+/// The one symbol that a logic module must define. It is a constant, so that its version can be read from the file
+/// before any of the module's code has run.
+#ifdef __clang__  // Clang would ask the definition to repeat `constinit`.
+extern "C" [[clang::require_constant_initialization]] BRENMOOR_API const Platform::Module BrenmoorModule;
+#else
+extern "C" BRENMOOR_API constinit const Platform::Module BrenmoorModule;
+#endif

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -15,6 +16,8 @@
 
 namespace Platform {
 namespace {
+
+constexpr const char* TableName = "BrenmoorModule";
 
 #if defined(__aarch64__)
 constexpr Elf64_Half ThisProcessor = EM_AARCH64;
@@ -45,29 +48,61 @@ std::string_view Verify(std::string_view image, const unsigned char* key) {
   throw ModuleLoadError("the module is not signed with the trusted key");
 }
 
-void RequireRange(std::string_view object, std::size_t offset, std::size_t size) {
+std::string_view Slice(std::string_view object, std::size_t offset, std::size_t size) {
   if (offset > object.size() || size > object.size() - offset) {
     throw ModuleLoadError("the module is not a complete shared object");
   }
+  return object.substr(offset, size);
 }
 
-template <class Header>
-Header ReadHeader(std::string_view object, std::size_t offset) {
-  RequireRange(object, offset, sizeof(Header));
-  Header header{};
-  std::memcpy(&header, object.data() + offset, sizeof header);
-  return header;
+/// An element of the array that begins at `offset`.
+template <class Record>
+Record Read(std::string_view object, std::size_t offset, std::size_t index = 0) {
+  const std::string_view bytes = Slice(object, offset + index * sizeof(Record), sizeof(Record));
+  Record record{};
+  std::memcpy(&record, bytes.data(), bytes.size());
+  return record;
 }
 
 /// Catches the two mistakes of a release that the dynamic loader handles badly: it reports an object for another
 /// processor as a missing file, and dies of a bus error on one that was cut short before it was signed.
 void CheckObject(std::string_view object) {
   if (!object.starts_with(ELFMAG)) throw ModuleLoadError("the module is not a shared object");
-  const auto file = ReadHeader<Elf64_Ehdr>(object, 0);
+  const auto file = Read<Elf64_Ehdr>(object, 0);
   if (file.e_machine != ThisProcessor) throw ModuleLoadError("the module was built for another processor");
   for (std::size_t i = 0; i < file.e_phnum; ++i) {
-    const auto segment = ReadHeader<Elf64_Phdr>(object, file.e_phoff + i * sizeof(Elf64_Phdr));
-    RequireRange(object, segment.p_offset, segment.p_filesz);
+    const auto segment = Read<Elf64_Phdr>(object, file.e_phoff, i);
+    Slice(object, segment.p_offset, segment.p_filesz);
+  }
+}
+
+Elf64_Shdr Section(std::string_view object, std::size_t index) {
+  return Read<Elf64_Shdr>(object, Read<Elf64_Ehdr>(object, 0).e_shoff, index);
+}
+
+Elf64_Sym FindTable(std::string_view object) {
+  for (std::size_t i = 0, count = Read<Elf64_Ehdr>(object, 0).e_shnum; i < count; ++i) {
+    const Elf64_Shdr symbols = Section(object, i);
+    if (symbols.sh_type != SHT_DYNSYM) continue;
+    const Elf64_Shdr names = Section(object, symbols.sh_link);
+    for (std::size_t j = 0; j < symbols.sh_size / sizeof(Elf64_Sym); ++j) {
+      const auto symbol = Read<Elf64_Sym>(object, symbols.sh_offset, j);
+      const std::string_view name = Slice(object, names.sh_offset + symbol.st_name, names.sh_size - symbol.st_name);
+      if (symbol.st_shndx != SHN_UNDEF && name.substr(0, name.find('\0')) == TableName) return symbol;
+    }
+  }
+  throw ModuleLoadError("the module does not define BrenmoorModule");
+}
+
+/// Reads the version from the file, because loading would run the module's initialisers.
+void CheckAbiVersion(std::string_view object) {
+  const Elf64_Sym table = FindTable(object);
+  const Elf64_Shdr section = Section(object, table.st_shndx);
+  if (section.sh_type == SHT_NOBITS) throw ModuleLoadError("the module's BrenmoorModule is not a constant");
+  const auto version = Read<std::uint32_t>(object, section.sh_offset + (table.st_value - section.sh_addr));
+  if (version != Module::AbiVersion) {
+    throw ModuleLoadError("the module was built for ABI version " + std::to_string(version) +
+                          ", and this shell has version " + std::to_string(Module::AbiVersion));
   }
 }
 
@@ -124,14 +159,10 @@ NativeModuleRuntime::NativeModuleRuntime(AssetReader& assets) : _trustedKey(Read
 const Module& NativeModuleRuntime::Load(std::string_view image) {
   const std::string_view object = Verify(image, _trustedKey.data());
   CheckObject(object);
+  CheckAbiVersion(object);
 
-  // Not even a module that is refused below is unloaded: its initialisers have run, and may have left pointers to it.
-  const auto* module = static_cast<const Module*>(dlsym(OpenLibrary(object), "BrenmoorModule"));
-  if (module == nullptr) throw ModuleLoadError("the module does not define BrenmoorModule");
-  if (module->abiVersion != Module::AbiVersion) {
-    throw ModuleLoadError("the module was built for ABI version " + std::to_string(module->abiVersion) +
-                          ", and this shell has version " + std::to_string(Module::AbiVersion));
-  }
+  const auto* module = static_cast<const Module*>(dlsym(OpenLibrary(object), TableName));
+  if (module == nullptr) throw ModuleLoadError("the module does not export BrenmoorModule");
   return *module;
 }
 

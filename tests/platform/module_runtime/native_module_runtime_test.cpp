@@ -36,7 +36,7 @@ TEST_F(NativeModuleRuntimeTest, EveryLoadGivesItsOwnModuleEvenAfterARefusal) {
   Platform::Install({.engine = engine});
   NativeModuleRuntime runtime(assets);
   for (const char* name : {"first", "second", "first"}) {
-    EXPECT_THROW(runtime.Load(app.Sign(ModuleObject("wrong_abi"))), ModuleLoadError);
+    EXPECT_THROW(runtime.Load(app.Sign(ModuleObject("unresolved"))), ModuleLoadError);
     runtime.Load(app.Sign(ModuleObject(name))).FindType("Game.GameFramework")->FindMethod("Start")->Invoke();
   }
   EXPECT_THAT(engine->TakeLog(), testing::ElementsAre("first", "second", "first"));
