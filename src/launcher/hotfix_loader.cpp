@@ -5,6 +5,8 @@
 
 #include "launcher/build_stamp.h"
 #include "launcher/module_container.h"
+#include "platform/base/errors.h"
+#include "platform/base/text.h"
 #include "platform/engine/asset_reader.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/file_system.h"
@@ -22,6 +24,8 @@ constexpr const char* AssemblyNameFramework = "Game.Framework";
 constexpr const char* VersionTimeFile = "o0";
 constexpr const char* BundlesFolderName = "AssetBundles";
 constexpr const char* AssembliesFolderName = "AssetBundles/assemblies";
+
+constexpr std::streamsize MaxStampSize = 4096;
 
 // The two files lie at the same paths in the built-in assets and under the writable root.
 std::string StampPath() { return std::string(BundlesFolderName) + '/' + VersionTimeFile; }
@@ -94,7 +98,14 @@ void HotfixLoader::OnHotfixLoaded() const {
 
 std::uint32_t HotfixLoader::GetBuildTime() { return ParseTime(GetAssets().ReadAllText(StampPath())); }
 
-std::uint32_t HotfixLoader::GetSandboxTime(const std::string& path) { return ParseTime(GetFiles().ReadAllText(path)); }
+std::uint32_t HotfixLoader::GetSandboxTime(const std::string& path) {
+  const auto file = GetFiles().OpenRead(path);
+  std::string bytes(MaxStampSize, '\0');
+  bytes.resize(static_cast<std::size_t>(file->read(bytes.data(), MaxStampSize).gcount()));
+  const bool isTooLong = file->peek() != std::istream::traits_type::eof();
+  if (file->bad()) throw Platform::IoError("cannot read " + path);
+  return isTooLong ? 0 : ParseTime(Platform::WithoutByteOrderMark(bytes));
+}
 
 const Platform::Module* HotfixLoader::LoadSandboxAssembly(const std::string& path) {
   try {

@@ -132,6 +132,9 @@ TEST_P(OutcomeTest, ChoosesTheModuleAndKeepsOnlyWhatIsInForce) {
   EXPECT_EQ(engine->TakeErrors().size(), expected.errors);
 }
 
+const std::string LongestStamp = "2501011200" + std::string(4096 - 10, ' ');
+const std::string OverlongStamp = LongestStamp + ' ';
+
 const std::vector<Outcome> Outcomes{
     {"NothingDownloaded", nullptr, nullptr, 0, "built-in"},
     {"NoStamp", nullptr, "invalid", 0, "built-in"},
@@ -140,6 +143,8 @@ const std::vector<Outcome> Outcomes{
     {"NoModule", "2501011200", nullptr, 2501011200, "built-in"},
     {"EqualStamp", "2401011200", "update", BuildTime, "update"},
     {"StampFromANotepad", "\uFEFF2501011200\r\n", "update", 2501011200, "update"},
+    {"LongestStamp", LongestStamp.c_str(), "update", 2501011200, "update"},
+    {"OverlongStamp", OverlongStamp.c_str(), "update", 0, "built-in"},
     {"InvalidModule", "2501011200", "invalid", 2501011200, "built-in", 1},
 };
 INSTANTIATE_TEST_SUITE_P(HotfixLoader, OutcomeTest, testing::ValuesIn(Outcomes), Testing::CaseName);
@@ -159,6 +164,16 @@ TEST_F(HotfixLoaderTest, AnUnreadableDownloadIsLoggedAndReplaced) {
   Start();
   EXPECT_THAT(engine->TakeErrorMessages(), ElementsAre("unreadable"));
   EXPECT_THAT(runtime->loaded, ElementsAre("built-in"));
+}
+
+TEST_F(HotfixLoaderTest, AFailedReadIsNotTheEndOfAFile) {
+  Download("2501011200", "update");
+  for (const auto& file : {app.downloadedStamp, app.builtinStamp}) {
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/proc/self/mem", file);  // It opens, and its first byte cannot be read.
+    EXPECT_THAT(Start, ThrowsAbout<Platform::IoError>("cannot read " + file.string()));
+  }
+  EXPECT_TRUE(exists(app.downloadedModule));
 }
 
 TEST_F(HotfixLoaderTest, EveryOtherFailureEndsTheStartAndTheNextBeginsAfresh) {
