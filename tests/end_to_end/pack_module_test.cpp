@@ -21,9 +21,10 @@ class PackModuleTest : public testing::Test {
                                {"keygen", "--private-key", folder / privateKey, "--public-key", folder / publicKey});
   }
 
-  Testing::ProcessResult Pack(const char* privateKey, const std::string& module) const {
-    return Testing::RunProgram("pack-module", {"pack", "--private-key", folder / privateKey, "--module", module,
-                                               "--output", folder / "container"});
+  Testing::ProcessResult Pack(const char* privateKey, const std::string& module,
+                              const char* output = "container") const {
+    return Testing::RunProgram(
+        "pack-module", {"pack", "--private-key", folder / privateKey, "--module", module, "--output", folder / output});
   }
 
   const Testing::TemporaryFolder folder;
@@ -50,7 +51,25 @@ TEST_F(PackModuleTest, AFailedPackLeavesThePreviousContainer) {
 
   EXPECT_THAT(Pack("a.pub", module), FieldsAre(1, "", HasSubstr("is not a private key")));
   EXPECT_THAT(Pack("a.key", folder / "a.pub"), FieldsAre(1, "", HasSubstr("is not a shared object")));
+  EXPECT_THAT(Pack("a.key", "/proc/self/mem"), FieldsAre(1, "", HasSubstr("cannot read /proc/self/mem")));
   EXPECT_EQ(ReadFile(folder / "container"), container);
+}
+
+TEST_F(PackModuleTest, NeverWritesOverAnInputByWhateverPath) {
+  Keygen("a.key", "a.pub");
+  const std::string key = ReadFile(folder / "a.key");
+  const std::string module = ReadFile(BUILD_DIR "/tests/modules/first_module.so");
+  Testing::WriteFile(folder / "module", module);
+  fs::create_directory_symlink(".", folder / "here");
+  fs::create_symlink("a.key", folder / "link");
+  fs::create_hard_link(folder / "a.key", folder / "twin");
+
+  for (const char* output : {"a.key", "here/a.key", "link", "twin", "new/../a.key", "module"}) {
+    EXPECT_THAT(Pack("link", folder / "module", output), FieldsAre(1, "", HasSubstr("would replace"))) << output;
+  }
+  EXPECT_EQ(ReadFile(folder / "a.key"), key);
+  EXPECT_EQ(ReadFile(folder / "module"), module);
+  EXPECT_FALSE(fs::exists(folder / "new"));
 }
 
 }  // namespace

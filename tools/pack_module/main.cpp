@@ -3,12 +3,13 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,10 +31,18 @@ std::system_error FileError(const std::string& action, const fs::path& path) {
   return {errno, std::generic_category(), "cannot " + action + ' ' + path.string()};
 }
 
+/// Not through a file stream, which with libc++ takes a failed read for the end of the file.
 std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) throw FileError("read", path);
-  return {std::istreambuf_iterator<char>(file), {}};
+  std::string bytes;
+  std::array<char, 16384> block{};
+  while (!std::feof(file.get())) {
+    const std::size_t count = std::fread(block.data(), 1, block.size(), file.get());
+    if (std::ferror(file.get())) throw FileError("read", path);
+    bytes.append(block.data(), count);
+  }
+  return bytes;
 }
 
 /// The file has its permissions from its first moment, and is gone again if it cannot be written whole.
@@ -72,7 +81,15 @@ void Keygen(const fs::path& privateKey, const fs::path& publicKey) {
   }
 }
 
-void Pack(const fs::path& privateKey, const fs::path& module, const fs::path& output) {
+void Pack(const fs::path& privateKey, const fs::path& module, fs::path output) {
+  // Its folders may not exist yet, and until they do "new/../game.key" would not be found to be the key.
+  output = fs::weakly_canonical(fs::absolute(output).parent_path()) / output.filename();
+  for (const fs::path& input : {privateKey, module}) {
+    if (fs::exists(output) && fs::equivalent(output, input)) {
+      throw std::runtime_error("the output would replace the input " + input.string());
+    }
+  }
+
   const Platform::SigningKey key = ReadPrivateKey(privateKey);
   const std::string object = ReadFile(module);
   if (!object.starts_with(ELFMAG)) throw std::runtime_error(module.string() + " is not a shared object");
