@@ -83,8 +83,9 @@ std::vector<Method> Class::Reflect(JNIEnv* env, std::string_view name) const {
   const auto add = [&](jobject member, jclass result) {
     jmethodID id = env->FromReflectedMethod(member);
     ThrowPending(env, _name);
-    overloads.push_back({id, IsStatic(env, member), DescribeParameters(env, member), DescribeType(env, result),
-                         _name + '.' + std::string(name)});
+    const auto declaringClass = CallGetter<jclass>(env, member, "getDeclaringClass", "()Ljava/lang/Class;");
+    overloads.push_back({id, IsStatic(env, member), MakeGlobal(env, declaringClass), DescribeParameters(env, member),
+                         DescribeType(env, result), _name + '.' + std::string(name)});
   };
 
   if (name == Constructor) {

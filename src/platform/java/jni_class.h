@@ -29,6 +29,7 @@ struct Type {
 struct Method {
   jmethodID id;
   bool isStatic;
+  GlobalRef<jclass> declaringClass;
   std::vector<Type> parameters;
   Type result;
   /// The class and the name, for errors.

@@ -42,6 +42,13 @@ bool IsAsSpecific(JNIEnv* env, const Method& method, const Method& other) {
   });
 }
 
+/// The more specific parameters win, and among equal ones the more derived class: its static method hides the other.
+bool IsPreferred(JNIEnv* env, const Method& method, const Method& rival) {
+  if (!IsAsSpecific(env, method, rival)) return false;
+  return !IsAsSpecific(env, rival, method) ||
+         env->IsAssignableFrom(method.declaringClass.get(), rival.declaringClass.get());
+}
+
 bool CanAnswer(const Type& result, JavaType expected) {
   switch (expected) {
     case JavaType::Text:
@@ -171,7 +178,7 @@ const Method& Peer::Resolve(JNIEnv* env, std::string_view name, JavaArguments ar
   const Method* best = nullptr;
   for (const Method& method : _class.Overloads(env, name)) {
     if (method.isStatic != isStatic || !std::ranges::equal(method.parameters, arguments, accepts)) continue;
-    if (best == nullptr || IsAsSpecific(env, method, *best)) best = &method;
+    if (best == nullptr || IsPreferred(env, method, *best)) best = &method;
   }
   if (best == nullptr) {
     throw JavaError(_class.name() + " has no public " + (isStatic ? "static " : "") + "method " + std::string(name) +

@@ -28,6 +28,16 @@ public class Probe {
   public static String overload(String value) { return "String"; }
   public static String overload(Probe value) { return "Probe"; }
 
+  public static class Base {
+    public static Object getInstance() { return "Base"; }
+  }
+
+  public static class Derived extends Base {
+    public static String getInstance() { return "Derived"; }
+  }
+
+  public static class Heir extends Derived {}
+
   public static void giveVoid() { ++calls; }
   public static char giveChar() { return (char) ++calls; }
   public static short giveShort() { return (short) ++calls; }

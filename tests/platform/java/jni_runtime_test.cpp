@@ -55,6 +55,12 @@ TEST_F(JniTest, ChoosesTheOverloadByTheArguments) {
   for (const auto& [argument, overload] : cases) EXPECT_EQ(probe.CallStatic<Text>("overload", {argument}), overload);
 }
 
+TEST_F(JniTest, AStaticMethodHidesItsSuperclasses) {
+  for (const char* name : {"Probe$Derived", "Probe$Heir"}) {
+    EXPECT_EQ(JavaClass(name).CallStatic<Text>("getInstance"), "Derived") << name;
+  }
+}
+
 TEST_F(JniTest, DropsAResultOfAnyType) {
   for (const char* type : {"Void", "Char", "Short", "Long", "Float", "Double", "Array"}) {
     probe.CallStatic("give"s + type);
