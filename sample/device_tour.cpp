@@ -25,22 +25,31 @@ using Platform::GetEngine;
 using KcpObject = std::unique_ptr<void, decltype(&Kcp::KcpRelease)>;
 
 constexpr std::uint32_t Conversation = 7;
+constexpr std::uint32_t TickMilliseconds = 10;
+constexpr std::uint32_t PatienceMilliseconds = 5000;
 
 /// A game would hand the packet to a socket.
 std::int32_t DeliverToPeer(const std::uint8_t* packet, std::int32_t size, void* /*kcp*/, void* peer) {
-  return Kcp::KcpInput(peer, std::span(packet, packet + size), 0, size);
+  return Kcp::KcpInput(static_cast<KcpObject*>(peer)->get(), std::span(packet, packet + size), 0, size);
 }
 
 }  // namespace
 
 void ExchangeKcpMessage() {
-  const KcpObject receiver(Kcp::KcpCreate(Conversation, nullptr), Kcp::KcpRelease);
-  const KcpObject sender(Kcp::KcpCreate(Conversation, receiver.get()), Kcp::KcpRelease);
-  Kcp::KcpSetoutput(sender.get(), DeliverToPeer);
+  KcpObject receiver(nullptr, Kcp::KcpRelease);
+  KcpObject sender(Kcp::KcpCreate(Conversation, &receiver), Kcp::KcpRelease);
+  receiver.reset(Kcp::KcpCreate(Conversation, &sender));
+  // The receiver has packets to send too: its acknowledgements.
+  for (void* end : {sender.get(), receiver.get()}) Kcp::KcpSetoutput(end, DeliverToPeer);
 
   constexpr std::string_view Message = "hello from the other end";
   Kcp::KcpSend(sender.get(), std::vector<std::uint8_t>(Message.begin(), Message.end()), Message.size());
-  Kcp::KcpUpdate(sender.get(), /*current=*/0);
+
+  // Packets leave only as time passes. A game would update both ends in every frame, with the real time.
+  for (std::uint32_t now = 0; now < PatienceMilliseconds && Kcp::KcpPeeksize(receiver.get()) < 0;
+       now += TickMilliseconds) {
+    for (void* end : {sender.get(), receiver.get()}) Kcp::KcpUpdate(end, now);
+  }
 
   const std::int32_t size = Kcp::KcpPeeksize(receiver.get());
   if (size < 0) throw std::runtime_error("the KCP message did not arrive");

@@ -1,11 +1,13 @@
 // Stands in for the library "kcp" on the desktop. It has the same entry points and is not the KCP protocol: a packet is
-// the conversation's number followed by one whole message, and nothing is acknowledged or sent again.
+// the conversation's number followed by one whole message, and nothing is acknowledged or sent again. It is as slow to
+// send as the real one, though: nothing leaves on an object's first update, nor more often than once in an interval.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,9 @@ struct Endpoint {
   void* user;
   Output output = nullptr;
   int32_t mtu = 1400;
+  uint32_t interval = 100;
+  /// Unset until the first update.
+  std::optional<uint32_t> nextFlush{};
   std::deque<Bytes> outgoingPackets{};
   std::deque<Bytes> incomingMessages{};
 };
@@ -59,7 +64,7 @@ int32_t ikcp_send(void* kcp, const uint8_t* buffer, int32_t len) {
 
 void ikcp_flush(void* kcp) {
   Endpoint& endpoint = At(kcp);
-  if (endpoint.output == nullptr) return;
+  if (endpoint.output == nullptr || !endpoint.nextFlush) return;
   for (const Bytes& packet : std::exchange(endpoint.outgoingPackets, {})) {
     endpoint.output(packet.data(), SizeOf(packet), kcp, endpoint.user);
   }
@@ -94,13 +99,25 @@ int32_t ikcp_setmtu(void* kcp, int32_t mtu) {
 
 int32_t ikcp_waitsnd(void* kcp) { return SizeOf(At(kcp).outgoingPackets); }
 
-// With no timers and no windows, every moment is the time to send, and there is nothing to tune.
-void ikcp_update(void* kcp, uint32_t /*current*/) { ikcp_flush(kcp); }
-uint32_t ikcp_check(void* /*kcp*/, uint32_t current) { return current; }
-int32_t ikcp_wndsize(void* /*kcp*/, int32_t /*sndwnd*/, int32_t /*rcvwnd*/) { return 0; }
-int32_t ikcp_nodelay(void* /*kcp*/, int32_t /*nodelay*/, int32_t /*interval*/, int32_t /*resend*/, int32_t /*nc*/) {
+/// When the next update is due. The clock wraps around.
+uint32_t ikcp_check(void* kcp, uint32_t current) {
+  const uint32_t due = At(kcp).nextFlush.value_or(current);
+  return static_cast<int32_t>(due - current) > 0 ? due : current;
+}
+
+void ikcp_update(void* kcp, uint32_t current) {
+  if (ikcp_check(kcp, current) != current) return;
+  ikcp_flush(kcp);
+  At(kcp).nextFlush = current + At(kcp).interval;
+}
+
+int32_t ikcp_nodelay(void* kcp, int32_t /*nodelay*/, int32_t interval, int32_t /*resend*/, int32_t /*nc*/) {
+  if (interval >= 0) At(kcp).interval = static_cast<uint32_t>(interval);
   return 0;
 }
+
+// With no windows and no retransmission, there is nothing else to tune.
+int32_t ikcp_wndsize(void* /*kcp*/, int32_t /*sndwnd*/, int32_t /*rcvwnd*/) { return 0; }
 void ikcp_setminrto(void* /*kcp*/, int32_t /*minrto*/) {}
 
 }  // extern "C"

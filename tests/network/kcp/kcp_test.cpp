@@ -124,7 +124,13 @@ TEST_F(KcpTest, AMessageTravelsThroughTheLibraryOnTheSearchPath) {
   Kcp::KcpSetoutput(sender, Collect);
   Kcp::KcpSend(sender, std::array<std::uint8_t, 3>{1, 2, 3}, 3);
   EXPECT_EQ(Kcp::KcpWaitsnd(sender), 1);
-  Kcp::KcpUpdate(sender, 0);
+
+  // Nothing leaves before a whole interval has passed since the first update, here across the clock's wrap.
+  Kcp::KcpFlush(sender);
+  Kcp::KcpUpdate(sender, UINT32_MAX - 49);
+  Kcp::KcpUpdate(sender, 49);
+  EXPECT_EQ(wire.size(), 2U);
+  Kcp::KcpUpdate(sender, Kcp::KcpCheck(sender, 49));
 
   EXPECT_EQ(Kcp::KcpGetconv(&wire.at(2)), 9U);
   EXPECT_EQ(Kcp::KcpInput(receiver, wire, 2, static_cast<std::int32_t>(wire.size()) - 2), 0);
