@@ -1,8 +1,10 @@
 find_package(LibLZMA REQUIRED)
 find_package(Threads REQUIRED)
-find_package(CLI11 REQUIRED)
 find_package(FastFloat REQUIRED)
 find_package(nlohmann_json REQUIRED)
+if(BRENMOOR_HOST OR NOT BRENMOOR_TOOLS_DIR)
+  find_package(CLI11 REQUIRED)
+endif()
 
 # The library needs only the JNI header. With several JDKs on a machine, take the one whose compiler is on the path.
 find_program(Java_JAVAC_EXECUTABLE javac)
