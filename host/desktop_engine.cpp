@@ -11,6 +11,7 @@ namespace Host {
 using Platform::Component;
 
 bool DesktopEngine::RunFrame() {
+  ++_frameCount;
   bool succeeded = true;
   const auto contain = [&](const auto& call) {
     try {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -14,8 +16,8 @@
 
 namespace Host {
 
-/// An engine with a scene and nothing to draw. The thread that runs its frames is the main thread. The log goes to
-/// standard output and errors to standard error; the text resource NAME is the asset Resources/NAME.txt.
+/// An engine with a scene and nothing to draw. The thread that makes it is the main thread, and runs its frames. The
+/// log goes to standard output and errors to standard error; the text resource NAME is the asset Resources/NAME.txt.
 class DesktopEngine : public Platform::Engine {
  public:
   struct Settings {
@@ -39,6 +41,8 @@ class DesktopEngine : public Platform::Engine {
   std::optional<int> ExitCode() const { return _exitCode; }
 
   bool IsEditor() const override { return _settings.isEditor; }
+  bool IsMainThread() const override { return std::this_thread::get_id() == _mainThread; }
+  std::uint64_t FrameCount() const override { return _frameCount; }
   std::string DataPath() const override;
   Platform::Text LoadTextResource(std::string_view name) override;
   std::shared_ptr<Platform::SceneObject> CreateObject(std::string name) override;
@@ -63,6 +67,8 @@ class DesktopEngine : public Platform::Engine {
   void Deliver(const Message& message);
 
   Settings _settings;
+  std::thread::id _mainThread = std::this_thread::get_id();
+  std::uint64_t _frameCount = 0;
   std::vector<Resident> _scene;
   std::optional<int> _exitCode;
 

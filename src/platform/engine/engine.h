@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -18,6 +19,12 @@ class BRENMOOR_API Engine {
   virtual ~Engine();
 
   virtual bool IsEditor() const = 0;
+
+  /// Any thread.
+  virtual bool IsMainThread() const = 0;
+
+  /// How many frames have begun. It is the same in every hook and handler of one frame.
+  virtual std::uint64_t FrameCount() const = 0;
 
   /// The app's writable data folder, with no trailing separator.
   virtual std::string DataPath() const = 0;

@@ -13,6 +13,8 @@ bool Completion::IsCompleted() const {
 }
 
 bool Completion::TryComplete(Object value, std::exception_ptr error) {
+  // A continuation may drop the last owner, and those after it still read the outcome.
+  const auto keptAlive = weak_from_this().lock();
   std::vector<std::function<void()>> continuations;
   {
     const std::scoped_lock lock(_mutex);

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -12,7 +13,7 @@
 namespace Platform {
 
 /// The outcome that a task shares with whatever produces it: a value or an error, set once. Any thread.
-class BRENMOOR_API Completion {
+class BRENMOOR_API Completion : public std::enable_shared_from_this<Completion> {
  public:
   bool IsCompleted() const;
 

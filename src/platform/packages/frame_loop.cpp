@@ -48,6 +48,10 @@ class Waits final : public Component {
   std::vector<Wait> _waits;
 };
 
+void RequireMainThread() {
+  if (!GetEngine().IsMainThread()) throw InvalidOperationError("the frame loop is for the main thread only");
+}
+
 template <class Duration>
 Delegate<bool()> HasPassed(Duration duration) {
   return {[duration, start = std::chrono::steady_clock::now()] {
@@ -58,6 +62,7 @@ Delegate<bool()> HasPassed(Duration duration) {
 }  // namespace
 
 FrameTask<> FrameLoop::WaitUntil(Delegate<bool()> condition, CancellationToken token) {
+  RequireMainThread();
   const auto completion = std::make_shared<Completion>();
   Waits::Instance().Add({std::move(condition), std::move(token), completion});
   return FrameTask<>(completion);
@@ -74,7 +79,8 @@ FrameTask<> FrameLoop::WaitForFixedUpdate() { return Yield(); }
 FrameTask<> FrameLoop::WaitForEndOfFrame() { return Yield(); }
 
 FrameTask<> FrameLoop::NextFrame(CancellationToken token) {
-  return WaitUntil({[wasSeen = false]() mutable { return std::exchange(wasSeen, true); }}, std::move(token));
+  RequireMainThread();
+  return WaitUntil({[frame = GetEngine().FrameCount()] { return GetEngine().FrameCount() > frame; }}, std::move(token));
 }
 
 FrameTask<> FrameLoop::Delay(TimeSpan delay, CancellationToken token) {

@@ -17,7 +17,8 @@ using TimeSpan = std::chrono::nanoseconds;
 using CancellationToken = std::shared_ptr<const std::atomic<bool>>;
 
 /// Waits that are looked at once in every frame, from a scene object that the first of them creates. A cancelled wait
-/// fails with CancelledError. Main thread only.
+/// fails with CancelledError. On any thread but the main one, such as the one on which a routine goes on after
+/// TaskPool::Delay, each function throws InvalidOperationError.
 ///
 /// The engine has one update phase and no time scale, so every wait ends in that phase and measures real time.
 class BRENMOOR_API FrameLoop {
@@ -31,7 +32,7 @@ class BRENMOOR_API FrameLoop {
   static FrameTask<> WaitForFixedUpdate();
   static FrameTask<> WaitForEndOfFrame();
 
-  /// Lets one look pass, and so never ends in this frame.
+  /// Ends in the next frame, wherever in this one it begins.
   static FrameTask<> NextFrame(CancellationToken token = {});
 
   static FrameTask<> Delay(TimeSpan delay, CancellationToken token = {});

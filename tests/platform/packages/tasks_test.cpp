@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <thread>
 
 #include "platform/packages/async_builder.h"
@@ -72,6 +73,50 @@ TEST_F(TasksTest, ABuilderDrivesAStateMachineToItsResult) {
   EXPECT_THAT(engine->TakeErrorMessages(), ElementsAre("unwatched"));
 }
 
+TEST_F(TasksTest, ACompletionOutlivesTheContinuationThatDropsItsSource) {
+  std::map<int, CompletionSource<int>> requests;
+  const auto awaitReply = [&]() -> FrameTask<int> {
+    const int reply = co_await requests[1].task();
+    requests.erase(1);
+    co_return reply;
+  };
+  const auto reply = awaitReply();
+  requests[1].task().Forget();
+  EXPECT_TRUE(requests[1].TrySetResult(7));
+  EXPECT_EQ(reply.Result(), 7);
+}
+
+TEST_F(TasksTest, TheFrameLoopRefusesAnotherThread) {
+  std::thread([] {
+    EXPECT_THROW(FrameLoop::Yield(), InvalidOperationError);
+    EXPECT_THROW(FrameLoop::NextFrame(), InvalidOperationError);
+  }).join();
+  EXPECT_EQ(engine->ObjectCount(), 0U);
+}
+
+TEST_F(TasksTest, NextFrameTakesOneFrameWhereverItBegins) {
+  struct Looper : Component {
+    FireAndForget Loop() {
+      for (; turns < 3; ++turns) co_await FrameLoop::NextFrame();
+    }
+    void Update() override {
+      if (!std::exchange(hasBegun, true)) Loop();
+    }
+
+    bool hasBegun = false;
+    int turns = 0;
+  };
+  // One is updated before the waits are looked at, and one after.
+  const auto& early = engine->CreateObject("early")->AddComponent<Looper>();
+  FrameLoop::Yield();
+  const auto& late = engine->CreateObject("late")->AddComponent<Looper>();
+  for (int frame = 0; frame <= 3; ++frame) {
+    engine->RunFrame();
+    EXPECT_EQ(early.turns, frame);
+    EXPECT_EQ(late.turns, frame);
+  }
+}
+
 TEST_F(TasksTest, FrameWaitsEndInTheirFrame) {
   bool isBusy = true;
   const auto yield = FrameLoop::Yield();
@@ -85,7 +130,7 @@ TEST_F(TasksTest, FrameWaitsEndInTheirFrame) {
   };
   EXPECT_THAT(completed(), ElementsAre(false, false, false, false));
   engine->RunFrame();
-  EXPECT_THAT(completed(), ElementsAre(true, false, false, false));
+  EXPECT_THAT(completed(), ElementsAre(true, true, false, false));
   isBusy = false;
   engine->ChangeScene();
   engine->RunFrame();
