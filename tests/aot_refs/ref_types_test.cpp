@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iterator>
 #include <thread>
+#include <vector>
 
 #include "aot_refs/aot_generic_references.h"
 #include "aot_refs/lambdas.h"
@@ -13,6 +14,7 @@
 #include "aot_refs/my_state_machine.h"
 #include "aot_refs/type_arguments.h"
 #include "platform/engine/color.h"
+#include "platform/packages/task_pool.h"
 #include "tests/support/engine_fixture.h"
 
 namespace AotRefs {
@@ -84,6 +86,14 @@ TEST_F(RefTypesTest, TestAsyncStartsThePoolAndWaitsForTwoDelays) {
   EXPECT_GE(Clock::now() - start, 20ms);
   EXPECT_THAT(engine->TakeLog(), ElementsAre("100"));
   EXPECT_GT(ThreadCount(), threads);
+}
+
+TEST_F(RefTypesTest, AnyNumberOfPoolJobsMayBlockOnTestAsync) {
+  const Delegate<Platform::Task<int>()> job([]() -> Platform::Task<int> { co_return RefTypes::TestAsync(); });
+  std::vector<Platform::Task<int>> tasks(200);
+  for (auto& task : tasks) task = Platform::TaskPool::Run(job);
+  for (const auto& task : tasks) task.Result();
+  EXPECT_EQ(engine->TakeLog(), std::vector<std::string>(200, "100"));
 }
 
 TEST_F(RefTypesTest, Main1LogsInOrderAroundItsDelay) {

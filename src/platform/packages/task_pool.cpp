@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace Platform {
@@ -27,16 +28,21 @@ class Workers {
   }
 
  private:
-  static constexpr int MaxThreads = 16;
+  static constexpr int MaxIdleThreads = 16;
 
-  // A job may block until a later one has run, so some thread should always be free to take that one.
+  // Any number of jobs may block until a later one has run, so some thread must always be free to take that one.
   void KeepOneIdle() {
-    if (_busy < _threads || _threads == MaxThreads) return;
-    std::thread([this] { Work(); }).detach();
-    ++_threads;
+    if (_busy < _threads) return;
+    try {
+      std::thread([this] { Work(); }).detach();
+      ++_threads;
+    } catch (const std::system_error&) {
+      // The system has no more threads to give, so the jobs must wait for those that there are.
+      if (_threads == 0) throw;
+    }
   }
 
-  [[noreturn]] void Work() {
+  void Work() {
     std::unique_lock lock(_mutex);
     while (true) {
       _changed.wait(lock, [&] { return !_jobs.empty(); });
@@ -51,7 +57,9 @@ class Workers {
       std::exchange(job, nullptr)();
       lock.lock();
       --_busy;
+      if (_threads - _busy > MaxIdleThreads) break;
     }
+    --_threads;
   }
 
   std::mutex _mutex;
