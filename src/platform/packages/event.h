@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,16 +18,20 @@ class BRENMOOR_API Event {
  public:
   BRENMOOR_HELD Event() {}
 
-  BRENMOOR_HELD void AddListener(EventCallback<Arguments...> listener) { _listeners.push_back(std::move(listener)); }
+  BRENMOOR_HELD void AddListener(EventCallback<Arguments...> listener) {
+    _listeners.push_back(std::make_shared<Listener>(std::move(listener)));
+  }
 
   BRENMOOR_HELD void Invoke(const Arguments&... arguments) const {
-    // Copied first: a listener may add another.
+    // The list is copied, because a listener may add another. The listeners are not, so each keeps its state.
     const auto listeners = _listeners;
-    for (const auto& listener : listeners) listener(arguments...);
+    for (const auto& listener : listeners) (*listener)(arguments...);
   }
 
  private:
-  std::vector<EventCallback<Arguments...>> _listeners;
+  using Listener = EventCallback<Arguments...>;
+
+  std::vector<std::shared_ptr<Listener>> _listeners;
 };
 
 }  // namespace Platform

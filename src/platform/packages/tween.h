@@ -25,14 +25,15 @@ enum class Ease { Unset, Quadratic };
 
 enum class LoopType { Restart, BackAndForth };
 
-/// Moves a number from what it is when the tween is made to an end value. Times are in seconds. Main thread only.
+/// Moves a number from what it is when the tween is made to an end value. Times are in seconds. It is a shared
+/// reference: a copy is the same tween. Main thread only.
 template <class T>
 class BRENMOOR_API Tween {
  public:
   BRENMOOR_HELD Tween(const TweenGetter<T>& get, TweenSetter<T> set, T end, float duration)
-      : _set(std::move(set)), _start(get()), _end(end), _duration(duration) {}
+      : _state(std::make_shared<State>(State{std::move(set), get(), end, duration})) {}
 
-  /// Plays a copy of the tween as it is now set up, from frame to frame. An error ends it and is logged.
+  /// Plays from frame to frame, and heeds what is set meanwhile. An error ends it and is logged.
   BRENMOOR_HELD Tween& Play() {
     const auto step = [tween = *this, start = std::chrono::steady_clock::now()] {
       return tween.Seek(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
@@ -43,59 +44,65 @@ class BRENMOOR_API Tween {
 
   /// Sets the value that belongs to that time. From the end on, also calls the callback and answers true.
   BRENMOOR_HELD bool Seek(float time) const {
-    if (time < _delay) return false;
-    const auto loops = static_cast<float>(_loops);
-    const float progress = _duration > 0 ? std::min((time - _delay) / _duration, loops) : loops;
+    const State& state = *_state;
+    if (time < state.delay) return false;
+    const auto loops = static_cast<float>(state.loops);
+    const float progress = state.duration > 0 ? std::min((time - state.delay) / state.duration, loops) : loops;
     const float loop = std::min(std::floor(progress), loops - 1);
     float share = progress - loop;
-    if (_loopType == LoopType::BackAndForth && std::fmod(loop, 2.0F) == 1) share = 1 - share;
-    if (_ease == Ease::Quadratic) share *= share;
-    _set(static_cast<T>(std::lerp(_start, _end, share)));
+    if (state.loopType == LoopType::BackAndForth && std::fmod(loop, 2.0F) == 1) share = 1 - share;
+    if (state.ease == Ease::Quadratic) share *= share;
+    state.set(static_cast<T>(std::lerp(state.start, state.end, share)));
 
     if (progress < loops) return false;
-    if (_onComplete) _onComplete();
+    if (const auto callback = state.onComplete; callback && *callback) (*callback)();
     return true;
   }
 
   BRENMOOR_HELD Tween& OnComplete(Action<> callback) {
-    _onComplete = std::move(callback);
+    _state->onComplete = std::make_shared<Action<>>(std::move(callback));
     return *this;
   }
 
   BRENMOOR_HELD Tween& SetDelay(float delay) {
-    _delay = delay;
+    _state->delay = delay;
     return *this;
   }
 
   BRENMOOR_HELD Tween& SetEase(Ease ease) {
-    _ease = ease;
+    _state->ease = ease;
     return *this;
   }
 
   /// A tween plays at least once.
   BRENMOOR_HELD Tween& SetLoops(std::int32_t loops, LoopType type = LoopType::Restart) {
-    _loops = std::max(loops, 1);
-    _loopType = type;
+    _state->loops = std::max(loops, 1);
+    _state->loopType = type;
     return *this;
   }
 
   /// Keeps the object that the setter writes to alive while the tween plays.
   BRENMOOR_HELD Tween& SetTarget(Object target) {
-    _target = std::move(target);
+    _state->target = std::move(target);
     return *this;
   }
 
  private:
-  TweenSetter<T> _set;
-  T _start;
-  T _end;
-  float _duration;
-  float _delay = 0;
-  Ease _ease = Ease::Unset;
-  std::int32_t _loops = 1;
-  LoopType _loopType = LoopType::Restart;
-  Action<> _onComplete;
-  Object _target;
+  struct State {
+    TweenSetter<T> set;
+    T start;
+    T end;
+    float duration;
+    float delay = 0;
+    Ease ease = Ease::Unset;
+    std::int32_t loops = 1;
+    LoopType loopType = LoopType::Restart;
+    /// Shared with the call that runs it, because it may set another in its place.
+    std::shared_ptr<Action<>> onComplete{};
+    Object target{};
+  };
+
+  std::shared_ptr<State> _state;
 };
 
 }  // namespace Platform

@@ -34,6 +34,21 @@ TEST_F(TweenTest, EasesAndLoopsAfterItsDelayAndPlaysInTheFrameLoop) {
   EXPECT_EQ(value, 3);
 }
 
+TEST_F(TweenTest, TakesWhatIsSetAfterPlayEvenFromItsOwnCallback) {
+  float value = 0;
+  auto tween = Tween<float>({[] { return 0.F; }}, {[&](float next) { value = next; }}, 3, 0).Play().SetDelay(3600);
+  engine->RunFrame();
+  EXPECT_EQ(value, 0);
+
+  tween.SetDelay(0).OnComplete({[&, line = std::string(100, 'x')] {
+    tween.OnComplete({});
+    engine->Log(line);
+  }});
+  engine->RunFrame();
+  EXPECT_EQ(value, 3);
+  EXPECT_THAT(engine->TakeLog(), ElementsAre(std::string(100, 'x')));
+}
+
 TEST(Protobuf, AMessageFieldIsItsTagItsLengthAndItsBytes) {
   struct Blob : IMessage {
     void MergeFrom(std::span<const std::uint8_t> more) override { bytes.assign(more.begin(), more.end()); }
@@ -77,6 +92,15 @@ TEST(Event, CallsTheListenersThatItHadWhenInvoked) {
   event.Invoke(1);
   event.Invoke(2);
   EXPECT_THAT(heard, ElementsAre(1, 2, -2));
+}
+
+TEST(Event, AListenerKeepsItsState) {
+  Event<> event;
+  int heard = 0;
+  event.AddListener({[&, calls = 0]() mutable { heard = ++calls; }});
+  event.Invoke();
+  event.Invoke();
+  EXPECT_EQ(heard, 2);
 }
 
 TEST(BigInteger, IsWrittenInDecimal) {
