@@ -77,7 +77,7 @@ class BRENMOOR_API Query {
 
   template <class T>
   BRENMOOR_HELD static T First(const std::vector<T>& source, const Predicate<T>& matches) {
-    return First(Where(source, matches));
+    return First(FirstMatch(source, matches));
   }
 
   template <class T>
@@ -87,7 +87,7 @@ class BRENMOOR_API Query {
 
   template <class T>
   BRENMOOR_HELD static T FirstOrDefault(const std::vector<T>& source, const Predicate<T>& matches) {
-    return FirstOrDefault(Where(source, matches));
+    return FirstOrDefault(FirstMatch(source, matches));
   }
 
   template <class T>
@@ -221,6 +221,13 @@ class BRENMOOR_API Query {
   }
 
  private:
+  /// One element or none. The predicate is asked about nothing after it.
+  template <class T>
+  static std::vector<T> FirstMatch(const std::vector<T>& source, const Predicate<T>& matches) {
+    const auto match = std::find_if(source.begin(), source.end(), std::cref(matches));
+    return {match, match == source.end() ? match : match + 1};
+  }
+
   static void RequireElements(std::size_t count);
   static std::int32_t Narrow(std::int64_t number);
 };

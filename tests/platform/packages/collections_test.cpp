@@ -107,5 +107,15 @@ TEST(Query, EachOperatorDoesWhatItsNameSays) {
   EXPECT_THROW(Query::All(numbers, {}), NullReferenceError);
 }
 
+TEST(Query, FirstAsksNoFurtherThanTheFirstMatch) {
+  std::vector<int> asked;
+  const Predicate<int> isEven([&](int n) { return asked.emplace_back(n) % 2 == 0; });
+  EXPECT_EQ(Query::First({1, 2, 3}, isEven), 2);
+  EXPECT_EQ(Query::FirstOrDefault({4, 6}, isEven), 4);
+  EXPECT_EQ(Query::FirstOrDefault({5}, isEven), 0);
+  EXPECT_THROW(Query::First({7}, isEven), InvalidOperationError);
+  EXPECT_THAT(asked, ElementsAre(1, 2, 4, 5, 7));
+}
+
 }  // namespace
 }  // namespace Platform
