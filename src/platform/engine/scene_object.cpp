@@ -6,6 +6,32 @@
 
 namespace Platform {
 
+/// A copy that is not in the scene yet. Nothing can be taken out of a scene, so all that can fail is done here first.
+class SceneObject::Draft {
+ public:
+  explicit Draft(const SceneObject& original) : _original(&original) {
+    for (const auto& component : original._components) {
+      Dereference(_components.emplace_back(component->Clone()), "the component's copy");
+    }
+    for (const SceneObject* child : original._children) _children.emplace_back(*child);
+  }
+
+  std::shared_ptr<SceneObject> AddToScene() const {
+    auto copy = GetEngine().CreateObject(_original->_name);
+    copy->localPosition = _original->localPosition;
+    copy->rotation = _original->rotation;
+    copy->isActive = _original->isActive;
+    for (const auto& component : _components) copy->Attach(component);
+    for (const Draft& child : _children) child.AddToScene()->SetParent(copy.get());
+    return copy;
+  }
+
+ private:
+  const SceneObject* _original;
+  std::vector<std::shared_ptr<Component>> _components;
+  std::vector<Draft> _children;
+};
+
 std::shared_ptr<Component> Component::Clone() const { throw InvalidOperationError("the component cannot be copied"); }
 
 SceneObject& Component::owner() const { return Dereference(_owner, "the component's object"); }
@@ -21,13 +47,8 @@ SceneObject::~SceneObject() {
 std::shared_ptr<SceneObject> SceneObject::Copy(const SceneObject* original, SceneObject* parent,
                                                bool keepWorldPosition) {
   if (!original) throw ArgumentNullError("original");
-  auto copy = GetEngine().CreateObject(original->_name);
-  copy->localPosition = keepWorldPosition ? original->WorldPosition() : original->localPosition;
-  copy->rotation = original->rotation;
-  copy->isActive = original->isActive;
-  for (const auto& component : original->_components) copy->Attach(component->Clone());
-  for (const SceneObject* child : original->_children) Copy(child, copy.get());
-  // Last, or a copy placed below its original would be copied in turn.
+  auto copy = Draft(*original).AddToScene();
+  if (keepWorldPosition) copy->localPosition = original->WorldPosition();
   copy->SetParent(parent, keepWorldPosition);
   return copy;
 }
@@ -61,7 +82,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> component) {
-  Dereference(component, "the component")._owner = this;
+  component->_owner = this;
   _components.push_back(std::move(component));
 }
 

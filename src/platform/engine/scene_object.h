@@ -49,7 +49,8 @@ class BRENMOOR_API SceneObject : public ComponentFinder {
   ~SceneObject() override;
 
   /// Each adds a copy of `original`, its components and its children to the scene, and throws ArgumentNullError when
-  /// there is no original. A position given here is one in the world.
+  /// there is no original. A component that cannot be copied fails the whole copy, and nothing is added. A position
+  /// given here is one in the world.
   static std::shared_ptr<SceneObject> Copy(const SceneObject* original, SceneObject* parent = nullptr,
                                            bool keepWorldPosition = false);
   static std::shared_ptr<SceneObject> Copy(const SceneObject* original, Vector3 position, Quaternion rotation,
@@ -83,6 +84,8 @@ class BRENMOOR_API SceneObject : public ComponentFinder {
   }
 
  private:
+  class Draft;
+
   const SceneObject& Origin() const final { return *this; }
   void Attach(std::shared_ptr<Component> component);
 

@@ -51,6 +51,17 @@ TEST_F(SceneObjectTest, ACopyHasItsOwnChildrenAndComponentsAndStandsWhereItIsPut
   EXPECT_EQ(SceneObject::Copy(leaf.get(), {5, 5, 5}, {}, root.get())->localPosition, (Vector3{4, 5, 5}));
 }
 
+TEST_F(SceneObjectTest, AFailedCopyLeavesNothingInTheScene) {
+  struct Vanishing : Component {
+    std::shared_ptr<Component> Clone() const override { return nullptr; }
+  };
+  leaf->AddComponent<Component>();
+  EXPECT_THROW(SceneObject::Copy(root.get()), InvalidOperationError);
+  child->AddComponent<Vanishing>();
+  EXPECT_THROW(SceneObject::Copy(root.get()), NullReferenceError);
+  EXPECT_EQ(engine->ObjectCount(), 3U);
+}
+
 TEST_F(SceneObjectTest, NothingKeepsPointingAtAnObjectThatIsGone) {
   child->AddComponent<Component>();
   const auto orphan = child->GetComponent<Component>();
