@@ -119,6 +119,12 @@ TEST_F(BridgesTest, FilterValidTagsTakesNoListForAnEmptyOneAndRefusesNonsense) {
   }
 }
 
+TEST(JsonHelper, ReadsAnyDepthWithoutRecursion) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  EXPECT_EQ(JsonHelper::FromJson<int>(R"({"deep":)" + deep + R"(,"a":0,"Items":[1]})"), std::vector{1});
+  EXPECT_THROW(JsonHelper::FromJson<Text>(R"({"Items":)" + deep + R"(,"a":0})"), Platform::FormatError);
+}
+
 TEST(JsonHelper, IndentsOnRequestAndServesOtherElements) {
   const std::string json = JsonHelper::ToJson<int>(std::array{1, 2}, /*prettyPrint=*/true);
   EXPECT_EQ(json, "{\n    \"Items\": [\n        1,\n        2\n    ]\n}");

@@ -21,9 +21,9 @@ class RecordSerializer {
   /// A null array is written as an empty one.
   template <class Record>
   static std::string ToJson(const Record& record, bool prettyPrint) {
-    Json object = Json::object();
+    OrderedJson object = OrderedJson::object();
     Record::VisitFields(record, [&](const char* name, const auto& field) {
-      Json& array = object[name] = Json::array();
+      OrderedJson& array = object[name] = OrderedJson::array();
       if (!field) return;
       for (const auto& element : *field) array.push_back(Write(element));
     });
@@ -52,10 +52,12 @@ class RecordSerializer {
   }
 
  private:
-  using Json = nlohmann::ordered_json;
+  using Json = nlohmann::json;
+  /// For writing only: as it grows it copies its members, by a recursion as deep as a text cares to nest them.
+  using OrderedJson = nlohmann::ordered_json;
 
-  static Json Write(const auto& element) { return element; }
-  static Json Write(const Text& text) { return text ? Json(*text) : Json(); }
+  static OrderedJson Write(const auto& element) { return element; }
+  static OrderedJson Write(const Text& text) { return text ? OrderedJson(*text) : OrderedJson(); }
 
   static void Read(const Json& json, auto& element) { json.get_to(element); }
   static void Read(const Json& json, Text& text) {
