@@ -12,8 +12,8 @@
 /// What the logic module hands to the SDK's modules.
 namespace QuorSDK {
 
-/// What a reply calls, on the main thread; it may be empty. The reply runs a copy, so an action may replace or clear
-/// its own callback, and keeps whatever must outlast the call outside itself.
+/// What a reply calls, on the main thread; it may be empty. It keeps its state from reply to reply, and may replace or
+/// clear its own callback while it runs.
 template <class... Arguments>
 using Action = std::function<void(Arguments...)>;
 

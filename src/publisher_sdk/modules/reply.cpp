@@ -25,7 +25,7 @@ const QuorSDKJsonData& Reply::Value() const {
                                           : "the SDK's reply is null, or is not JSON");
 }
 
-void InvokeWithSuccess(const Action<bool>& callback, const Platform::Text& infoJson) {
+void InvokeWithSuccess(Action<bool>& callback, const Platform::Text& infoJson) {
   Invoke(callback, Reply::Parse(infoJson).Read("status") == "0");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -41,14 +42,22 @@ class Reply {
   const char* _key;
 };
 
-/// Calls the action, if there is one.
+/// Calls the action, if there is one. It may assign a new callback while it runs, so from its first call on the slot
+/// only shares it, and each call holds a share.
 template <class... Arguments>
-void Invoke(const Action<Arguments...>& callback, std::type_identity_t<Arguments>... arguments) {
-  // Copied first: the action may assign a new callback while it runs.
-  if (const auto action = callback) action(std::move(arguments)...);
+void Invoke(Action<Arguments...>& callback, std::type_identity_t<Arguments>... arguments) {
+  struct Share {
+    std::shared_ptr<Action<Arguments...>> action;
+    void operator()(Arguments... values) const { (*action)(std::move(values)...); }
+  };
+
+  if (!callback) return;
+  if (!callback.template target<Share>()) callback = Share{std::make_shared<Action<Arguments...>>(std::move(callback))};
+  const Share share = *callback.template target<Share>();
+  share(std::move(arguments)...);
 }
 
 /// Handles a reply that says only yes or no.
-void InvokeWithSuccess(const Action<bool>& callback, const Platform::Text& infoJson);
+void InvokeWithSuccess(Action<bool>& callback, const Platform::Text& infoJson);
 
 }  // namespace QuorSDK

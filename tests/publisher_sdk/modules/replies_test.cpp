@@ -174,6 +174,15 @@ TEST_F(RepliesTest, AHolderWithoutTheActionStillReadsTheData) {
          {Products, Reply("0", R"({"local_product_infos":[1]})"), NotADictionary}});
 }
 
+TEST_F(RepliesTest, AnActionKeepsItsStateUntilItIsReplaced) {
+  const auto counting = [calls = 0](const auto&...) mutable { engine->Log(std::to_string(++calls)); };
+  Combine().QuorCombinePayCallback.emplace(counting, nullptr, nullptr, nullptr);
+  Check({{Pay, Reply("0", "{}"), "1"}, {Pay, Reply("0", "{}"), "2"}, {Pay, Reply("0", "{}"), "3"}});
+
+  Combine().QuorCombineBindCallback = [&](bool) { Combine().QuorCombineBindCallback = counting; };
+  Check({{Bind, Reply("0"), Nothing}, {Bind, Reply("0"), "1"}, {Bind, Reply("0"), "2"}});
+}
+
 TEST_F(RepliesTest, AnActionOutlivesTheClearingOfItsOwnCallback) {
   const auto clearing = [] {
     return [captured = std::make_shared<int>()](const auto&...) {

@@ -30,7 +30,7 @@ void QuorAntiAddictionBridgeCallback::QuorANTimeOutCallback(const Text& infoJson
   const CommonInfo info = reply.ReadCommonInfo();
   const Reply data = reply.Take("data");
   const TimeOutInfo time{info.status, info.message, data.Read("total_time"), data.Read("remain_time")};
-  const auto& holder = Module().QuorANTimeOutCallback;
+  auto& holder = Module().QuorANTimeOutCallback;
   // The question was whether the time is up, so here "0" is the bad news.
   if (holder) Invoke(info.status == "0" ? holder->timeOutCallback : holder->timeNotUpCallback, time);
 }
@@ -41,13 +41,13 @@ void QuorAntiAddictionBridgeCallback::QuorANLimitPayCallback(const Text& infoJso
   const Reply data = reply.Take("data");
   const LimitPayInfo limit{info.status,          info.message,        data.Read("player_id"), data.Read("server_id"),
                            data.Read("open_id"), data.Read("amount"), data.Read("extra")};
-  const auto& holder = Module().QuorANLimitPayCallback;
+  auto& holder = Module().QuorANLimitPayCallback;
   if (holder) Invoke(info.status == "0" ? holder->successCallback : holder->limitedCallback, limit);
 }
 
 void QuorAntiAddictionBridgeCallback::QuorANRealNameCallback(const Text& infoJson) {
   const CommonInfo info = Reply::Parse(infoJson).ReadCommonInfo();
-  const auto& holder = Module().QuorANRealNameCallback;
+  auto& holder = Module().QuorANRealNameCallback;
   if (holder) Invoke(info.status == "0" ? holder->successCallback : holder->failureCallback, info);
 }
 

@@ -64,7 +64,7 @@ void QuorCombineBridgeCallback::QuorCombineLoginCallback(const Text& infoJson) {
   const Reply reply = Reply::Parse(infoJson);
   const CommonInfo info = reply.ReadCommonInfo();
   const Reply data = reply.Take("data");
-  const auto& holder = Module().QuorCombineLoginCallback;
+  auto& holder = Module().QuorCombineLoginCallback;
   if (info.status == "0") {
     LoginSuccessInfo login = ReadLogin(info, data);
     if (holder) Invoke(holder->successCallback, std::move(login));
@@ -82,7 +82,7 @@ void QuorCombineBridgeCallback::QuorCombinePayCallback(const Text& infoJson) {
   const CommonInfo info = reply.ReadCommonInfo();
   const Reply data = reply.Take("data");
   const PayInfo pay{info.status, info.message, data.Read("order_id"), data.Read("game_order_id")};
-  const auto& holder = Module().QuorCombinePayCallback;
+  auto& holder = Module().QuorCombinePayCallback;
   if (!holder) return;
   if (info.status == "0") return Invoke(holder->successCallback, pay);
   if (info.status == "11003") return Invoke(holder->cancelCallback, pay);
@@ -99,7 +99,7 @@ void QuorCombineBridgeCallback::QuorCombineRealNameCallback(const Text& infoJson
   const Reply reply = Reply::Parse(infoJson);
   const CommonInfo info = reply.ReadCommonInfo();
   const Reply data = reply.Take("data");
-  const auto& holder = Module().QuorCombineRealNameCallback;
+  auto& holder = Module().QuorCombineRealNameCallback;
   if (!holder) return;
   if (info.status == "0") {
     Invoke(holder->successCallback,
@@ -114,7 +114,7 @@ void QuorCombineBridgeCallback::QuorCombineRealNameCallback(const Text& infoJson
 void QuorCombineBridgeCallback::QuorCombineQueryLocalProductsCallback(const Text& infoJson) {
   const Reply reply = Reply::Parse(infoJson);
   const CommonInfo info = reply.ReadCommonInfo();
-  const auto& holder = Module().QuorCombineQueryLocalProductsCallback;
+  auto& holder = Module().QuorCombineQueryLocalProductsCallback;
   if (!holder) return;
   if (info.status != "0") return Invoke(holder->failedCallback, info);
 

@@ -14,7 +14,7 @@ void QuorPrivacyBridgeCallback::QuorPRAuthCallback(const Text& infoJson) {
   const auto reply = QuorSDK::Reply::Parse(infoJson);
   // Unlike every other reply, this one says yes with "1".
   const bool isAgreed = reply.Read("status") == "1";
-  const auto& callback = QuorPrivacyBridge::Instance().QuorPRAuthCallback;
+  auto& callback = QuorPrivacyBridge::Instance().QuorPRAuthCallback;
   if (callback) QuorSDK::Invoke(callback, isAgreed, reply.Take("data").Read("use_channel_privacy") == "1");
 }
 
