@@ -61,7 +61,7 @@ class RecordSerializer {
 
   static void Read(const Json& json, auto& element) { json.get_to(element); }
   static void Read(const Json& json, Text& text) {
-    if (!json.is_null()) json.get_to(text.emplace());
+    if (!json.is_null()) text = json.get<std::string>();
   }
 };
 

@@ -42,7 +42,7 @@ class PlainValue {
                                std::uint32_t, std::uint64_t, Platform::Decimal, std::shared_ptr<OtherObject>>;
 
   PlainValue(std::nullptr_t = nullptr) {}
-  PlainValue(const char* text) : _value(std::string(text)) {}
+  PlainValue(const char* text) : PlainValue(Platform::Text(text)) {}
   PlainValue(std::string text) : _value(std::move(text)) {}
   PlainValue(Platform::Text text);
   PlainValue(std::shared_ptr<OtherObject> object);
