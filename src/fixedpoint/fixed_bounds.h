@@ -22,11 +22,12 @@ class BRENMOOR_API FixedBounds {
 
   constexpr operator Platform::Bounds() const { return {_center, size()}; }
 
-  constexpr FixedVector3 center() const { return _center; }
-  constexpr FixedVector3 extents() const { return _extents; }
-  constexpr FixedVector3 size() const { return _extents * Fix64::Two; }
-  constexpr FixedVector3 min() const { return _center - _extents; }
-  constexpr FixedVector3 max() const { return _center + _extents; }
+  /// Const, so that a write to the copy does not compile: the setters are below.
+  constexpr const FixedVector3 center() const { return _center; }
+  constexpr const FixedVector3 extents() const { return _extents; }
+  constexpr const FixedVector3 size() const { return _extents * Fix64::Two; }
+  constexpr const FixedVector3 min() const { return _center - _extents; }
+  constexpr const FixedVector3 max() const { return _center + _extents; }
 
   constexpr void center(FixedVector3 value) { _center = value; }
   constexpr void extents(FixedVector3 value) { _extents = value; }

@@ -10,8 +10,8 @@
 
 namespace Brenmoor::FixedPoint {
 
-/// The Mersenne Twister MT19937: one seed, one sequence, on every device. For one thread at a time. Pass it by
-/// reference, for a copy repeats the original's draws.
+/// The Mersenne Twister MT19937: one seed, one sequence, on every device. For one thread at a time. It cannot be
+/// copied, for a copy would repeat the original's draws.
 ///
 /// Give each draw a statement of its own, or put them in braces: compilers differ on the order of a call's arguments.
 class BRENMOOR_API FixedRandom {
@@ -23,6 +23,9 @@ class BRENMOOR_API FixedRandom {
   explicit FixedRandom(std::int32_t seed);
   void Initialize(std::int32_t seed);
   void InitBySeed(std::uint32_t seed);
+
+  FixedRandom(FixedRandom&&) = default;
+  FixedRandom& operator=(FixedRandom&&) = default;
 
   /// From 0 to 2^31 - 1.
   std::int32_t Next();

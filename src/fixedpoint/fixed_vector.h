@@ -31,7 +31,7 @@ class BRENMOOR_API FixedVector {
 
   /// Throws an IndexOutOfRangeError.
   constexpr Fix64& operator[](int index) { return Self().*Component(index); }
-  constexpr Fix64 operator[](int index) const { return Self().*Component(index); }
+  constexpr const Fix64 operator[](int index) const { return Self().*Component(index); }
 
   friend constexpr Vector operator+(Vector a, Vector b) { return Map(std::plus(), a, b); }
   friend constexpr Vector operator-(Vector a, Vector b) { return Map(std::minus(), a, b); }

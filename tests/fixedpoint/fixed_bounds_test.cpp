@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <utility>
 
 #include "tests/fixedpoint/expectations.h"
 
@@ -14,6 +15,14 @@ using Testing::Raw;
 
 constexpr FixedBounds Box({0, 0, 0}, {2, 4, 6});
 
+template <class Result>
+concept TakesALostWrite = requires { std::declval<Result>() = FixedVector3(); } ||
+                          requires { std::declval<Result>().x += 1; } || requires { std::declval<Result>()[0] = 1; };
+static_assert(TakesALostWrite<FixedVector3>);
+static_assert(!TakesALostWrite<decltype(Box.center())> && !TakesALostWrite<decltype(Box.extents())>);
+static_assert(!TakesALostWrite<decltype(Box.min())> && !TakesALostWrite<decltype(Box.max())>);
+static_assert(!TakesALostWrite<decltype(Box.size())>);
+
 TEST(FixedBoundsTest, SettingOneCornerKeepsTheOther) {
   FixedBounds box = Box;
   box.min({0, 0, 0});
@@ -22,6 +31,13 @@ TEST(FixedBoundsTest, SettingOneCornerKeepsTheOther) {
   EXPECT_THAT(box, Is(FixedBounds({2, 2, 2}, {4, 4, 4})));
   box.size({1, 2, 3});
   EXPECT_THAT(box.extents(), Is(FixedVector3(0.5, 1, 1.5)));
+}
+
+TEST(FixedBoundsTest, TheCentreIsTheLowCornerPlusExtentsThatRoundAndSaturate) {
+  FixedBounds box;
+  box.SetMinMax({Raw(1), Raw(1), -2e9}, {Raw(4), Raw(3), 2e9});
+  EXPECT_THAT(box.extents(), Is(FixedVector3(Raw(1), Raw(1), Raw(4611686018427387903))));
+  EXPECT_THAT(box.center(), Is(FixedVector3(Raw(2), Raw(2), Raw(-3978248573572612097))));
 }
 
 TEST(FixedBoundsTest, Grows) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <thread>
+#include <type_traits>
 
 #include "tests/fixedpoint/expectations.h"
 
@@ -13,6 +14,9 @@ namespace {
 using namespace Brenmoor::FixedPoint;
 using Testing::Is;
 using Testing::Raw;
+
+static_assert(std::is_move_constructible_v<FixedRandom> && std::is_move_assignable_v<FixedRandom>);
+static_assert(!std::is_copy_constructible_v<FixedRandom> && !std::is_copy_assignable_v<FixedRandom>);
 
 constexpr std::int32_t FirstDrawOfSeedOne = 895547922;
 

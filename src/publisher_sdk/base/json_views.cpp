@@ -47,7 +47,7 @@ void JsonCursor::CheckUnchanged() const {
   if (_version != _collection._node->version) throw InvalidOperationError("the value changed during its enumeration");
 }
 
-JsonSlot JsonListView::operator[](int index) const {
+const JsonSlot JsonListView::operator[](int index) const {
   _value.EnsureList();
   return _value[index];
 }
@@ -112,7 +112,7 @@ void JsonCollectionView::CopyTo(std::span<JsonItem> array, int index) const {
   for (JsonCursor cursor(_value); cursor.MoveNext();) *target++ = cursor.Current();
 }
 
-JsonSlot JsonDictionaryView::operator[](const PlainValue& key) const {
+const JsonSlot JsonDictionaryView::operator[](const PlainValue& key) const {
   return Contains(key) ? _value[*key.GetIf<std::string>()] : std::nullopt;
 }
 

@@ -57,7 +57,7 @@ class JsonListView {
  public:
   explicit JsonListView(QuorSDKJsonData value) : _value(std::move(value)) {}
 
-  JsonSlot operator[](int index) const;
+  const JsonSlot operator[](int index) const;
   void Set(int index, PlainValue value);
   int Add(PlainValue value) { return _value.Add(std::move(value)); }
   void Clear();
@@ -108,7 +108,7 @@ class JsonDictionaryView {
   explicit JsonDictionaryView(QuorSDKJsonData value) : _value(std::move(value)) {}
 
   /// Unlike the value's own read, it answers a missing key with nothing.
-  JsonSlot operator[](const PlainValue& key) const;
+  const JsonSlot operator[](const PlainValue& key) const;
   void Set(const PlainValue& key, PlainValue value);
 
   std::vector<std::string> Keys() const;

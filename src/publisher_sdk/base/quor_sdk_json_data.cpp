@@ -94,24 +94,24 @@ Text QuorSDKJsonData::AsText() const {
   return Holding(String, "Instance of JsonData doesn't hold a string").inst_string;
 }
 
-JsonSlot QuorSDKJsonData::operator[](std::string_view prop_name) const {
+const JsonSlot QuorSDKJsonData::operator[](std::string_view prop_name) const {
   const JsonSlot* member = EnsureDictionary().Find(prop_name);
   return member ? *member : QuorSDKJsonData("");
 }
 
-void QuorSDKJsonData::Set(std::string prop_name, JsonSlot value) {
+void QuorSDKJsonData::Set(std::string prop_name, JsonSlot value) const {
   EnsureDictionary().Set(std::move(prop_name), std::move(value));
   ++_node->version;
 }
 
-JsonSlot QuorSDKJsonData::operator[](int index) const { return SlotAt(index); }
+const JsonSlot QuorSDKJsonData::operator[](int index) const { return SlotAt(index); }
 
-void QuorSDKJsonData::Set(int index, JsonSlot value) {
+void QuorSDKJsonData::Set(int index, JsonSlot value) const {
   SlotAt(index) = std::move(value);
   ++_node->version;
 }
 
-int QuorSDKJsonData::Add(PlainValue value) {
+int QuorSDKJsonData::Add(PlainValue value) const {
   JsonSlot element = ToJsonData(std::move(value));
   std::vector<JsonSlot>& elements = EnsureList();
   elements.push_back(std::move(element));
@@ -119,7 +119,7 @@ int QuorSDKJsonData::Add(PlainValue value) {
   return static_cast<int>(elements.size()) - 1;
 }
 
-void QuorSDKJsonData::Clear() {
+void QuorSDKJsonData::Clear() const {
   _node->inst_array.clear();
   _node->inst_object = {};
   ++_node->version;

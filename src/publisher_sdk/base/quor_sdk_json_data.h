@@ -24,7 +24,8 @@ class QuorSDKJsonData;
 using JsonSlot = std::optional<QuorSDKJsonData>;
 using JsonEntry = std::pair<std::string, JsonSlot>;
 
-/// A shared reference to a JSON value: a copy is the same value. For one thread at a time.
+/// A shared reference to a JSON value: a copy is the same value, and const fixes only which value is meant. For one
+/// thread at a time.
 ///
 /// An unset value becomes an object on its first access by key, and an array on its first Add; no other kind ever
 /// changes. An access that does not suit the kind throws InvalidOperationError and changes nothing. A value that
@@ -53,17 +54,18 @@ class QuorSDKJsonData {
   std::int64_t AsLong() const;
   Platform::Text AsText() const;
 
-  /// A missing key reads as a new empty text, which is not stored.
-  JsonSlot operator[](std::string_view prop_name) const;
-  void Set(std::string prop_name, JsonSlot value);
+  /// A missing key reads as a new empty text, which is not stored. What a read answers is const, because assigning to
+  /// it would change nothing: use Set.
+  const JsonSlot operator[](std::string_view prop_name) const;
+  void Set(std::string prop_name, JsonSlot value) const;
 
   /// An object's members count in the order in which their keys were first added.
-  JsonSlot operator[](int index) const;
-  void Set(int index, JsonSlot value);
+  const JsonSlot operator[](int index) const;
+  void Set(int index, JsonSlot value) const;
 
   /// Answers the new element's position.
-  int Add(PlainValue value);
-  void Clear();
+  int Add(PlainValue value) const;
+  void Clear() const;
   bool Contains(const PlainValue& key) const;
   OrderedDictionaryEnumerator Enumerator() const;
 

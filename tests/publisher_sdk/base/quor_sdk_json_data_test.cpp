@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/errors.h"
+#include "publisher_sdk/base/json_views.h"
 #include "publisher_sdk/base/quor_sdk_json_mapper.h"
 #include "tests/support/matchers.h"
 
@@ -75,6 +76,31 @@ TEST(JsonData, TellsANullMemberFromAMissingOne) {
   EXPECT_FALSE(object.Contains(1));
   EXPECT_THROW(object.Contains(nullptr), Platform::ArgumentNullError);
   for (const Text& json : {Text(), Text("null"), Text("  ")}) EXPECT_FALSE(Mapper::ToObject(json).has_value());
+}
+
+TEST(JsonData, ANullPointerIsWrittenAsNull) {
+  const char* const unset = nullptr;
+  Json array;
+  array.Add(unset);
+  Json object;
+  object.Set("a", nullptr);
+  object.Set("b", unset);
+  object.Set("c", array);
+  EXPECT_EQ(object.ToJson(), R"({"a":null,"b":null,"c":[null]})");
+}
+
+template <class Container, class Key>
+concept TakesALostWrite = requires(Container container, Key key) { container[key] = 1; } ||
+                          requires(Container container, Key key) { *container[key] = 1; };
+static_assert(!TakesALostWrite<Json, const char*> && !TakesALostWrite<Json, int>);
+static_assert(!TakesALostWrite<QuorSDK::JsonListView, int>);
+static_assert(!TakesALostWrite<QuorSDK::JsonDictionaryView, const char*>);
+
+TEST(JsonData, AMemberThatIsReadIsTheMemberItself) {
+  const Json object = Parse(R"({"list":[],"map":{}})");
+  object["list"]->Add(1);
+  object["map"]->Set("k", 2);
+  EXPECT_EQ(object.ToJson(), R"({"list":[1],"map":{"k":2}})");
 }
 
 TEST(JsonData, ConvertsOnlyToItsExactKind) {
