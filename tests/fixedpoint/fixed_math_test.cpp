@@ -34,6 +34,9 @@ TEST(FixedMathTest, ClampsInterpolatesAndWraps) {
       {FixedMath::Clamp01(-0.5), 0},
       {FixedMath::Lerp(0, 10, 2), 10},
       {FixedMath::LerpUnclamped(0, 10, 2), 20},
+      {FixedMath::LerpUnclamped(-0.7, 0.2, 1.3), Raw(2018634628)},
+      {FixedMath::LerpUnclamped(0.1, 0.7, 1.3), Raw(3779571219)},
+      {FixedMath::LerpUnclamped(-2e9, 2e9, 0.5), Raw(-3978248573572612097)},
       {FixedMath::InverseLerp(2, 2, 5), 0},
       {FixedMath::InverseLerp(10, 0, 2.5), 0.75},
       {FixedMath::Repeat(-1, 3), 2},
@@ -44,6 +47,16 @@ TEST(FixedMathTest, ClampsInterpolatesAndWraps) {
       {FixedMath::LerpAngle(350, 10, 7), 370},
   });
   EXPECT_THROW(FixedMath::PingPong(1, 0), Platform::DivideByZeroError);
+}
+
+TEST(FixedMathTest, ForwardsToTheRightFunctionInTheRightOrder) {
+  ExpectRows({
+      {FixedMath::Log(10), Raw(9889527667)},
+      {FixedMath::Log(0.3), Raw(-5171023822)},
+      {FixedMath::Log2(10), Raw(14267572527)},
+      {FixedMath::Atan2(0.3, -0.7), Raw(11742371687)},
+      {FixedMath::Atan2(-0.7, 0.3), Raw(-4995852835)},
+  });
 }
 
 TEST(FixedMathTest, GivesIntegers) {

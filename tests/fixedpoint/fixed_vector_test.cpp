@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <type_traits>
+#include <utility>
 
 #include "fixedpoint/fixed_vector2.h"
 #include "fixedpoint/fixed_vector3.h"
@@ -20,6 +22,7 @@ using Testing::Raw;
 using Testing::ThrowsExactly;
 
 static_assert(sizeof(V2) == 16 && sizeof(V3) == 24);
+static_assert(!std::is_assignable_v<decltype(std::declval<const V3&>()[0]), Fix64>);
 
 TEST(FixedVectorTest, OperatorsWorkOnEachComponent) {
   EXPECT_THAT(2 * V3(1, 2, 3) - V3::one() / 2 + -V3::back() * 0.25, Is(V3(1.5, 3.5, 5.75)));
@@ -81,6 +84,13 @@ TEST(FixedVectorTest, NormalizesAllButTheShortest) {
   EXPECT_THAT(V2::ClampMagnitude({0, 4}, -2), Is(V2(0, -2)));
 }
 
+TEST(FixedVectorTest, DotRoundsEachProductAndAddsZLast) {
+  ExpectRows({
+      {V3::Dot({Raw(1), Raw(1), Raw(1)}, {0.75, 0.75, 0.75}), 0},
+      {V3::Dot({2e9, 2e9, -2e9}, V3::one()), Fix64::MaxValue - 2e9},
+  });
+}
+
 TEST(FixedVectorTest, CrossesProjectsAndReflects) {
   EXPECT_THAT(V3::Cross({1, 2, 3}, {4, 5, 7}), Is(V3(-1, 5, -3)));
   EXPECT_THAT(V3::Project({1, 1, 0}, {0, 3, 0}), Is(V3::up()));
@@ -106,6 +116,8 @@ TEST(FixedVectorTest, MeasuresAnglesInDegrees) {
 TEST(FixedVectorTest, MovesTowardsATarget) {
   EXPECT_THAT(V2::Lerp({1, 1}, {3, 5}, 2), Is(V2(3, 5)));
   EXPECT_THAT(V2::LerpUnclamped({1, 1}, {3, 5}, 2), Is(V2(5, 9)));
+  EXPECT_THAT(V2::LerpUnclamped({-0.7, 0.1}, {0.2, 0.7}, 1.3), Is(V2(Raw(2018634628), Raw(3779571219))));
+  EXPECT_THAT(V3::LerpUnclamped({0, 0, -2e9}, {0, 0, 2e9}, 0.5), Is(V3(0, 0, Raw(-3978248573572612097))));
   EXPECT_THAT(V2::MoveTowards({0, 0}, {3, 4}, 5), Is(V2(3, 4)));
   EXPECT_THAT(V2::MoveTowards({1, 1}, {1, 1}, -1), Is(V2(1, 1)));
   EXPECT_THAT(V2::MoveTowards({0, 0}, {3, 4}, -2), Is(V2(Raw(-5153960756), Raw(-6871947674))));
