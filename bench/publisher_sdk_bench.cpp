@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <climits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -41,13 +43,6 @@ void LoginReplyAgainstNlohmann(benchmark::State& state) {
 }
 BENCHMARK(LoginReplyAgainstNlohmann)->Iterations(300);
 
-void KeyOfAHugeObjectAgainstKeyOfASmallOne(benchmark::State& state) {
-  const Platform::Text huge = ObjectOf(100'000);
-  const Platform::Text small = ObjectOf(1'000);
-  Bench::ReportAtMost(state, Bench::RelativeCost(state, [&] { Parse(huge, 1); }, [&] { Parse(small, 100); }), 3);
-}
-BENCHMARK(KeyOfAHugeObjectAgainstKeyOfASmallOne)->Iterations(20);
-
 /// The engine's queue and its frame are counted in.
 void LoginReplyToItsActionAgainstParsingAlone(benchmark::State& state) {
   const auto engine = std::make_shared<Host::DesktopEngine>(Host::DesktopEngine::Settings{});
@@ -67,5 +62,27 @@ void LoginReplyToItsActionAgainstParsingAlone(benchmark::State& state) {
   callback.reset();
 }
 BENCHMARK(LoginReplyToItsActionAgainstParsingAlone)->Iterations(300);
+
+double KeyOfAHugeObjectAgainstKeyOfASmallOne(benchmark::State& state) {
+  const Platform::Text huge = ObjectOf(100'000);
+  const Platform::Text small = ObjectOf(1'000);
+  return Bench::RelativeCost(state, [&] { Parse(huge, 1); }, [&] { Parse(small, 100); });
+}
+
+/// Left to itself, the allocator gives the huge object's pages back after each run, and keeps the small one's. Much of
+/// this ratio is therefore the price of a page fault.
+void HugeObjectOnFreshPagesAgainstSmallOnWarm(benchmark::State& state) {
+  state.SetLabel(Bench::Times(KeyOfAHugeObjectAgainstKeyOfASmallOne(state)) + ", no goal");
+}
+BENCHMARK(HugeObjectOnFreshPagesAgainstSmallOnWarm)->Iterations(20);
+
+/// The reader's own work. It comes last, because the allocator cannot be set back.
+void HugeObjectAgainstSmallBothOnWarmPages(benchmark::State& state) {
+  if (mallopt(M_MMAP_MAX, 0) == 0 || mallopt(M_TRIM_THRESHOLD, INT_MAX) == 0) {
+    return state.SkipWithError("the allocator will not keep its memory");
+  }
+  Bench::ReportAtMost(state, KeyOfAHugeObjectAgainstKeyOfASmallOne(state), 3);
+}
+BENCHMARK(HugeObjectAgainstSmallBothOnWarmPages)->Iterations(20);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <iomanip>
 #include <sstream>
+#include <string>
 #include <vector>
 
 /// Times mean little from one machine to the next, so every goal is a ratio between two pieces of work in one run.
@@ -34,10 +35,14 @@ double RelativeCost(benchmark::State& state, Subject subject, Baseline baseline)
   return *median;
 }
 
+inline std::string Times(double ratio) {
+  std::ostringstream text;
+  text << std::setprecision(3) << ratio << 'x';
+  return text.str();
+}
+
 inline void Report(benchmark::State& state, double ratio, const char* bound, double goal, bool isMet) {
-  std::ostringstream label;
-  label << std::setprecision(3) << ratio << "x, goal " << bound << ' ' << goal << "x: " << (isMet ? "met" : "MISSED");
-  state.SetLabel(label.str());
+  state.SetLabel(Times(ratio) + ", goal " + bound + ' ' + Times(goal) + (isMet ? ": met" : ": MISSED"));
 }
 
 inline void ReportAtMost(benchmark::State& state, double ratio, double goal) {
