@@ -14,6 +14,11 @@ template <class Signature>
 class BRENMOOR_API Delegate;
 
 /// A function, or null: calling that is a NullReferenceError. Pass a lambda for one in braces.
+///
+/// Not inside a `co_await` expression, though: there GCC 12 frees the lambda's captures twice. Name the delegate first:
+///
+///     const Delegate<bool()> isLoaded([level] { return level->isLoaded; });
+///     co_await FrameLoop::WaitUntil(isLoaded);
 template <class R, class... Arguments>
 class BRENMOOR_API Delegate<R(Arguments...)> {
  public:
