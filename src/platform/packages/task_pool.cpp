@@ -28,7 +28,8 @@ class Workers {
   }
 
  private:
-  static constexpr int MaxIdleThreads = 16;
+  static constexpr int UsualThreads = 16;
+  static constexpr std::chrono::milliseconds Patience{100};
 
   // Any number of jobs may block until a later one has run, so some thread must always be free to take that one.
   void KeepOneIdle() {
@@ -42,6 +43,13 @@ class Workers {
     }
   }
 
+  /// Jobs that merely work make room for the next now and then. When none has for a while, they may be waiting for it.
+  bool WidenIfStalled() {
+    if (Clock::now() - _lastStart < Patience) return false;
+    _maxBusy *= 2;
+    return true;
+  }
+
   void Work() {
     std::unique_lock lock(_mutex);
     while (true) {
@@ -50,14 +58,19 @@ class Workers {
         _changed.wait_until(lock, due);
         continue;
       }
+      if (_busy >= _maxBusy && !WidenIfStalled()) {
+        _changed.wait_for(lock, Patience);
+        continue;
+      }
+      _lastStart = Clock::now();
       auto job = std::move(_jobs.extract(_jobs.begin()).mapped());
       ++_busy;
       if (!_jobs.empty()) KeepOneIdle();
       lock.unlock();
       std::exchange(job, nullptr)();
       lock.lock();
-      --_busy;
-      if (_threads - _busy > MaxIdleThreads) break;
+      if (--_busy == 0) _maxBusy = UsualThreads;
+      if (_threads - _busy > UsualThreads) break;
     }
     --_threads;
   }
@@ -67,6 +80,8 @@ class Workers {
   std::multimap<Clock::time_point, std::function<void()>> _jobs;
   int _threads = 0;
   int _busy = 0;
+  int _maxBusy = UsualThreads;
+  Clock::time_point _lastStart;
 };
 
 }  // namespace

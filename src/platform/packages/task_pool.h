@@ -9,8 +9,8 @@
 
 namespace Platform {
 
-/// Threads that are started as work finds none free, so jobs may block on one another; only a few stay once they are
-/// idle. They never hold up the end of the process: work that is still waiting then is not done. Any thread.
+/// A few threads, started as work arrives and none before, and as many more as it takes while jobs block on one
+/// another. They never hold up the end of the process: work that is still waiting then is not done. Any thread.
 class BRENMOOR_API TaskPool {
  public:
   /// Completes on a pool thread, no sooner than after `delay`.
